@@ -1,0 +1,403 @@
+// The headless backend: no window, no GL, no sound device. Draw calls are
+// counted (and textured ones optionally recorded), audio calls are logged,
+// time advances by exactly 1/60 s per frame and input comes from the script
+// in rltest::live().
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_image.h>
+#include <stb_vorbis.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "rl_internal.h"
+
+namespace {
+
+struct Window {
+    bool ready = false;
+    bool shouldClose = false;
+    int monitorW = 1920, monitorH = 1080;
+    int width = 0, height = 0;
+    unsigned int state = 0;
+    unsigned int configFlags = 0;
+    bool fullscreen = false;
+    bool cursorHidden = false;
+    long long frames = 0;
+    bool audioReady = false;
+    float masterVolume = 1.0f;
+};
+Window g_win;
+
+unsigned int g_nextId = 2;  // 1 is the default shader
+constexpr unsigned int kDefaultShader = 1;
+
+rltest::DrawStats g_stats;
+bool g_recordTextures = false;
+std::vector<rltest::TextureDraw> g_textureDraws;
+std::vector<rltest::AudioEvent> g_audioLog;
+
+struct AudioItem {
+    std::string file;
+    float volume = 1.0f;
+    bool playing = false;
+    double endsAt = 0;  // for sounds: headless time at which playback ends
+    double length = 0;
+    long long updates = 0;  // music: UpdateMusicStream calls
+};
+std::map<void *, AudioItem> g_audio;
+int g_audioTag = 0;
+
+double now() { return static_cast<double>(g_win.frames) / 60.0; }
+
+void logAudio(const char *call, const std::string &file, float value = 0) {
+    g_audioLog.push_back({call, file, value});
+}
+
+AudioItem *item(void *h) {
+    auto it = g_audio.find(h);
+    return it == g_audio.end() ? nullptr : &it->second;
+}
+
+void countShape() { g_stats.shapes++; }
+
+void countTexture(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, float rot, Color tint) {
+    if (t.id == 0) return;
+    g_stats.textures++;
+    if (g_recordTextures) g_textureDraws.push_back({t.id, src, dst, origin, rot, tint});
+}
+
+}  // namespace
+
+namespace rltest {
+void setMonitorSize(int w, int h) {
+    g_win.monitorW = w;
+    g_win.monitorH = h;
+}
+void requestClose() { g_win.shouldClose = true; }
+DrawStats &drawStats() { return g_stats; }
+void resetDrawStats() { g_stats = {}; }
+void recordTextureDraws(bool on) {
+    g_recordTextures = on;
+    g_textureDraws.clear();
+}
+std::vector<TextureDraw> &textureDraws() { return g_textureDraws; }
+std::vector<AudioEvent> &audioLog() { return g_audioLog; }
+void clearAudioLog() { g_audioLog.clear(); }
+std::string soundFile(Sound s) {
+    AudioItem *a = item(s.stream.buffer);
+    return a ? a->file : "";
+}
+std::string musicFile(Music m) {
+    AudioItem *a = item(m.stream.buffer);
+    return a ? a->file : "";
+}
+float musicVolume(Music m) {
+    AudioItem *a = item(m.stream.buffer);
+    return a ? a->volume : 0;
+}
+long long musicUpdates(Music m) {
+    AudioItem *a = item(m.stream.buffer);
+    return a ? a->updates : 0;
+}
+bool musicPlaying(Music m) {
+    AudioItem *a = item(m.stream.buffer);
+    return a && a->playing;
+}
+const char *backendName() { return "headless"; }
+}  // namespace rltest
+
+// ------------------------------------------------------------ window, timing
+
+void InitWindow(int width, int height, const char *) {
+    g_win.width = width > 0 ? width : g_win.monitorW;
+    g_win.height = height > 0 ? height : g_win.monitorH;
+    g_win.ready = true;
+    g_win.shouldClose = false;
+    g_win.frames = 0;
+    g_win.state = g_win.configFlags;
+    rlx::input() = rlx::InputState{};
+    rlx::sampleInput();
+    rlx::input().prev = rlx::input().cur;
+}
+void CloseWindow() { g_win.ready = false; }
+bool WindowShouldClose() {
+    if (rlx::input().exitKeyHit) {
+        rlx::input().exitKeyHit = false;
+        return true;
+    }
+    return g_win.shouldClose;
+}
+bool IsWindowReady() { return g_win.ready; }
+void SetConfigFlags(unsigned int flags) { g_win.configFlags = flags; }
+void SetWindowState(unsigned int flags) {
+    g_win.state |= flags;
+    if (flags & FLAG_BORDERLESS_WINDOWED_MODE) {
+        g_win.width = g_win.monitorW;
+        g_win.height = g_win.monitorH;
+    }
+}
+void ClearWindowState(unsigned int flags) { g_win.state &= ~flags; }
+bool IsWindowState(unsigned int flag) { return (g_win.state & flag) == flag; }
+bool IsWindowFullscreen() { return g_win.fullscreen; }
+void ToggleFullscreen() { g_win.fullscreen = !g_win.fullscreen; }
+void ToggleBorderlessWindowed() {
+    if (IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE))
+        ClearWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
+    else
+        SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
+}
+void SetWindowSize(int w, int h) {
+    g_win.width = w;
+    g_win.height = h;
+}
+void SetWindowPosition(int, int) {}
+void SetWindowTitle(const char *) {}
+int GetScreenWidth() { return g_win.width; }
+int GetScreenHeight() { return g_win.height; }
+int GetRenderWidth() { return g_win.width; }
+int GetRenderHeight() { return g_win.height; }
+int GetMonitorCount() { return 1; }
+int GetCurrentMonitor() { return 0; }
+int GetMonitorWidth(int m) { return m == 0 ? g_win.monitorW : 0; }
+int GetMonitorHeight(int m) { return m == 0 ? g_win.monitorH : 0; }
+void ShowCursor() { g_win.cursorHidden = false; }
+void HideCursor() { g_win.cursorHidden = true; }
+bool IsCursorHidden() { return g_win.cursorHidden; }
+void SetTargetFPS(int) {}
+float GetFrameTime() { return 1.0f / 60.0f; }
+double GetTime() { return now(); }
+int GetFPS() { return 60; }
+
+// ------------------------------------------------------------------- drawing
+
+void BeginDrawing() {}
+void EndDrawing() {
+    g_win.frames++;
+    g_stats.frames++;
+    for (auto &[h, a] : g_audio)
+        if (a.playing && a.endsAt > 0 && now() >= a.endsAt) a.playing = false;
+    rlx::sampleInput();
+}
+void ClearBackground(Color) {}
+void BeginMode2D(Camera2D) { g_stats.modeChanges++; }
+void EndMode2D() { g_stats.modeChanges++; }
+void BeginTextureMode(RenderTexture2D) { g_stats.modeChanges++; }
+void EndTextureMode() { g_stats.modeChanges++; }
+void BeginShaderMode(Shader) { g_stats.modeChanges++; }
+void EndShaderMode() { g_stats.modeChanges++; }
+
+Texture2D LoadTexture(const char *fileName) {
+    int w = 0, h = 0, comp = 0;
+    if (!rlx::fileExists(fileName) || !stbi_info(fileName, &w, &h, &comp)) {
+        rlx::log(LOG_WARNING, std::string("TEXTURE: failed to load ") + (fileName ? fileName : "(null)"));
+        return Texture2D{0, 0, 0, 0, 0};
+    }
+    return Texture2D{g_nextId++, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+Texture2D LoadTextureFromImage(Image image) {
+    if (!image.data) return Texture2D{0, 0, 0, 0, 0};
+    return Texture2D{g_nextId++, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+void UnloadTexture(Texture2D) {}
+bool IsTextureReady(Texture2D t) { return t.id != 0; }
+void SetTextureFilter(Texture2D, int) {}
+RenderTexture2D LoadRenderTexture(int w, int h) {
+    RenderTexture2D r{};
+    r.id = g_nextId++;
+    r.texture = Texture2D{g_nextId++, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    return r;
+}
+void UnloadRenderTexture(RenderTexture2D) {}
+Image LoadImage(const char *fileName) {
+    Image img{};
+    int comp = 0;
+    if (!rlx::fileExists(fileName)) return img;
+    img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
+    img.mipmaps = 1;
+    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
+}
+void UnloadImage(Image image) { stbi_image_free(image.data); }
+
+Shader LoadShader(const char *, const char *fsFileName) {
+    if (fsFileName && !rlx::fileExists(fsFileName)) {
+        rlx::log(LOG_WARNING, std::string("SHADER: failed to load ") + fsFileName + ", using the default");
+        return Shader{kDefaultShader, nullptr};
+    }
+    return Shader{fsFileName ? g_nextId++ : kDefaultShader, nullptr};
+}
+Shader LoadShaderFromMemory(const char *, const char *fs) { return Shader{fs ? g_nextId++ : kDefaultShader, nullptr}; }
+void UnloadShader(Shader) {}
+bool IsShaderReady(Shader s) { return s.id != 0; }
+int GetShaderLocation(Shader, const char *) { return -1; }
+void SetShaderValue(Shader, int, const void *, int) {}
+
+void DrawTexture(Texture2D t, int x, int y, Color tint) {
+    countTexture(t, {0, 0, float(t.width), float(t.height)}, {float(x), float(y), float(t.width), float(t.height)},
+                 {0, 0}, 0, tint);
+}
+void DrawTextureV(Texture2D t, Vector2 p, Color tint) {
+    countTexture(t, {0, 0, float(t.width), float(t.height)}, {p.x, p.y, float(t.width), float(t.height)}, {0, 0}, 0,
+                 tint);
+}
+void DrawTextureEx(Texture2D t, Vector2 p, float rot, float scale, Color tint) {
+    countTexture(t, {0, 0, float(t.width), float(t.height)},
+                 {p.x, p.y, float(t.width) * scale, float(t.height) * scale}, {0, 0}, rot, tint);
+}
+void DrawTextureRec(Texture2D t, Rectangle src, Vector2 p, Color tint) {
+    countTexture(t, src, {p.x, p.y, src.width < 0 ? -src.width : src.width, src.height < 0 ? -src.height : src.height},
+                 {0, 0}, 0, tint);
+}
+void DrawTexturePro(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, float rot, Color tint) {
+    countTexture(t, src, dst, origin, rot, tint);
+}
+
+void DrawPixel(int, int, Color) { countShape(); }
+void DrawPixelV(Vector2, Color) { countShape(); }
+void DrawLine(int, int, int, int, Color) { countShape(); }
+void DrawLineV(Vector2, Vector2, Color) { countShape(); }
+void DrawLineEx(Vector2, Vector2, float, Color) { countShape(); }
+void DrawCircle(int, int, float, Color) { countShape(); }
+void DrawCircleV(Vector2, float, Color) { countShape(); }
+void DrawCircleLines(int, int, float, Color) { countShape(); }
+void DrawCircleGradient(int, int, float, Color, Color) { countShape(); }
+void DrawRectangle(int, int, int, int, Color) { countShape(); }
+void DrawRectangleV(Vector2, Vector2, Color) { countShape(); }
+void DrawRectangleRec(Rectangle, Color) { countShape(); }
+void DrawRectanglePro(Rectangle, Vector2, float, Color) { countShape(); }
+void DrawRectangleLines(int, int, int, int, Color) { countShape(); }
+void DrawRectangleLinesEx(Rectangle, float, Color) { countShape(); }
+void DrawTriangle(Vector2, Vector2, Vector2, Color) { countShape(); }
+void DrawTriangleLines(Vector2, Vector2, Vector2, Color) { countShape(); }
+void DrawText(const char *, int, int, int, Color) { g_stats.texts++; }
+void DrawFPS(int, int) { g_stats.texts++; }
+
+// --------------------------------------------------------------------- audio
+
+void InitAudioDevice() { g_win.audioReady = true; }
+void CloseAudioDevice() { g_win.audioReady = false; }
+bool IsAudioDeviceReady() { return g_win.audioReady; }
+void SetMasterVolume(float v) {
+    g_win.masterVolume = v;
+    logAudio("SetMasterVolume", "", v);
+}
+float GetMasterVolume() { return g_win.masterVolume; }
+
+Sound LoadSound(const char *fileName) {
+    Sound s{};
+    std::string file = fileName ? fileName : "";
+    logAudio("LoadSound", file);
+    if (!rlx::fileExists(fileName)) {
+        rlx::log(LOG_WARNING, "SOUND: failed to load " + file);
+        return s;
+    }
+    int channels = 0, rate = 0;
+    short *samples = nullptr;
+    int frames = stb_vorbis_decode_filename(fileName, &channels, &rate, &samples);
+    free(samples);
+    if (frames <= 0) {
+        rlx::log(LOG_WARNING, "SOUND: cannot decode " + file);
+        return s;
+    }
+    void *h = reinterpret_cast<void *>(static_cast<uintptr_t>(++g_audioTag));
+    g_audio[h] = AudioItem{file, 1.0f, false, 0, static_cast<double>(frames) / rate};
+    s.stream = AudioStream{h, nullptr, static_cast<unsigned int>(rate), 16, static_cast<unsigned int>(channels)};
+    s.frameCount = static_cast<unsigned int>(frames);
+    return s;
+}
+void UnloadSound(Sound s) {
+    if (AudioItem *a = item(s.stream.buffer)) logAudio("UnloadSound", a->file);
+    g_audio.erase(s.stream.buffer);
+}
+bool IsSoundReady(Sound s) { return item(s.stream.buffer) != nullptr; }
+void PlaySound(Sound s) {
+    if (AudioItem *a = item(s.stream.buffer)) {
+        logAudio("PlaySound", a->file);
+        a->playing = true;
+        a->endsAt = now() + a->length + 1e-9;
+    }
+}
+void StopSound(Sound s) {
+    if (AudioItem *a = item(s.stream.buffer)) {
+        logAudio("StopSound", a->file);
+        a->playing = false;
+    }
+}
+void PauseSound(Sound s) { StopSound(s); }
+void ResumeSound(Sound s) { PlaySound(s); }
+bool IsSoundPlaying(Sound s) {
+    AudioItem *a = item(s.stream.buffer);
+    return a && a->playing;
+}
+void SetSoundVolume(Sound s, float v) {
+    if (AudioItem *a = item(s.stream.buffer)) {
+        logAudio("SetSoundVolume", a->file, v);
+        a->volume = v;
+    }
+}
+void SetSoundPitch(Sound, float) {}
+
+Music LoadMusicStream(const char *fileName) {
+    Music m{};
+    std::string file = fileName ? fileName : "";
+    logAudio("LoadMusicStream", file);
+    int err = 0;
+    stb_vorbis *v = rlx::fileExists(fileName) ? stb_vorbis_open_filename(fileName, &err, nullptr) : nullptr;
+    if (!v) {
+        rlx::log(LOG_WARNING, "MUSIC: failed to load " + file);
+        return m;
+    }
+    stb_vorbis_info info = stb_vorbis_get_info(v);
+    unsigned int frames = stb_vorbis_stream_length_in_samples(v);
+    stb_vorbis_close(v);
+    void *h = reinterpret_cast<void *>(static_cast<uintptr_t>(++g_audioTag));
+    g_audio[h] = AudioItem{file, 1.0f, false, 0, static_cast<double>(frames) / info.sample_rate};
+    m.stream = AudioStream{h, nullptr, info.sample_rate, 16, static_cast<unsigned int>(info.channels)};
+    m.frameCount = frames;
+    m.looping = true;
+    return m;
+}
+void UnloadMusicStream(Music m) {
+    if (AudioItem *a = item(m.stream.buffer)) logAudio("UnloadMusicStream", a->file);
+    g_audio.erase(m.stream.buffer);
+}
+bool IsMusicReady(Music m) { return item(m.stream.buffer) != nullptr; }
+void PlayMusicStream(Music m) {
+    if (AudioItem *a = item(m.stream.buffer)) {
+        logAudio("PlayMusicStream", a->file);
+        a->playing = true;
+    }
+}
+bool IsMusicStreamPlaying(Music m) {
+    AudioItem *a = item(m.stream.buffer);
+    return a && a->playing;
+}
+void UpdateMusicStream(Music m) {
+    // Counted, not logged: the game refills its stream every frame.
+    if (AudioItem *a = item(m.stream.buffer)) a->updates++;
+}
+void StopMusicStream(Music m) {
+    if (AudioItem *a = item(m.stream.buffer)) {
+        logAudio("StopMusicStream", a->file);
+        a->playing = false;
+    }
+}
+void PauseMusicStream(Music m) {
+    if (AudioItem *a = item(m.stream.buffer)) a->playing = false;
+}
+void ResumeMusicStream(Music m) {
+    if (AudioItem *a = item(m.stream.buffer)) a->playing = true;
+}
+void SetMusicVolume(Music m, float v) {
+    if (AudioItem *a = item(m.stream.buffer)) {
+        logAudio("SetMusicVolume", a->file, v);
+        a->volume = v;
+    }
+}
+float GetMusicTimeLength(Music m) {
+    AudioItem *a = item(m.stream.buffer);
+    return a ? static_cast<float>(a->length) : 0;
+}
+float GetMusicTimePlayed(Music) { return 0; }

@@ -1,0 +1,79 @@
+// Entry points for tests only: the headless backend's monitor size, scripted
+// input, draw counters and audio log. Game code never includes this header.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+
+namespace rltest {
+
+// The device state the next sample (taken at EndDrawing) reads. Tests change it
+// between frames; pressed and released are edges between two samples, exactly
+// as with real devices.
+struct LiveInput {
+    bool keys[512] = {};
+    bool mouseButtons[8] = {};
+    Vector2 mouse{0, 0};
+    float wheel = 0;
+    bool padPresent = false;
+    bool padButtons[32] = {};
+    float axes[6] = {};
+};
+LiveInput &live();
+// Clears every key, button and axis (mouse position and pad presence stay).
+void releaseAll();
+
+// Headless only: the primary monitor that InitWindow(0, 0) and GetMonitorWidth
+// see. Takes effect at the next InitWindow.
+void setMonitorSize(int width, int height);
+// Headless only: makes WindowShouldClose() answer true from the next call.
+void requestClose();
+
+// Headless only: what the draw calls did since the last resetDrawStats().
+struct DrawStats {
+    int frames = 0;
+    int textures = 0;  // DrawTexture* calls with a loaded texture
+    int shapes = 0;    // rectangles, lines, circles, triangles, pixels
+    int texts = 0;     // DrawText calls
+    int modeChanges = 0;  // Begin/End Mode2D, TextureMode, ShaderMode
+};
+DrawStats &drawStats();
+void resetDrawStats();
+
+// Headless only: one line per textured draw, kept while recording is on.
+struct TextureDraw {
+    unsigned int textureId;
+    Rectangle source;
+    Rectangle dest;
+    Vector2 origin;
+    float rotation;
+    Color tint;
+};
+void recordTextureDraws(bool on);
+std::vector<TextureDraw> &textureDraws();
+
+// Headless only: every audio call, in order. `file` is the file the sound or
+// stream was loaded from; `value` is the volume for the Set*Volume calls.
+struct AudioEvent {
+    std::string call;  // "LoadSound", "PlaySound", "StopSound", "SetSoundVolume",
+                       // "LoadMusicStream", "PlayMusicStream", "StopMusicStream",
+                       // "SetMusicVolume", "SetMasterVolume", ...
+    std::string file;
+    float value = 0;
+};
+std::vector<AudioEvent> &audioLog();
+void clearAudioLog();
+// Headless only: the file a loaded sound or music stream came from ("" for none).
+std::string soundFile(Sound sound);
+std::string musicFile(Music music);
+// Headless only: the music volume last set on a stream.
+float musicVolume(Music music);
+bool musicPlaying(Music music);
+long long musicUpdates(Music music);  // UpdateMusicStream calls on it
+
+// Both backends: which backend this binary runs ("headless" or "sdl").
+const char *backendName();
+
+}  // namespace rltest

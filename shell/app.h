@@ -1,0 +1,15 @@
+// The program's life split in three, so that the executable and the tests run
+// the same code: start-up, one frame of the loop, shutdown.
+#pragma once
+
+// Opens the window and audio and builds everything the first frame needs.
+void startGame();
+// Draws and updates one frame. False once the window was closed or the game
+// asked to quit; the caller then stops calling it and runs stopGame().
+bool runFrame();
+// Frees everything startGame() made, in reverse order, and closes the window.
+void stopGame();
+// The game's way out (the exit page's "yes", the final credits): ends the loop
+// after the current frame instead of leaving the process on the spot.
+void requestQuit();
+bool quitRequested();
