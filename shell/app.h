@@ -7,9 +7,13 @@ void startGame();
 // Draws and updates one frame. False once the window was closed or the game
 // asked to quit; the caller then stops calling it and runs stopGame().
 bool runFrame();
-// Frees everything startGame() made, in reverse order, and closes the window.
+// Frees everything startGame() made and closes audio and the window.
 void stopGame();
 // The game's way out (the exit page's "yes", the final credits): ends the loop
 // after the current frame instead of leaving the process on the spot.
 void requestQuit();
 bool quitRequested();
+
+// Seconds the last start-up spent loading files (textures, shader, sounds,
+// music), for the start-up benchmark.
+double startupLoadSeconds();

@@ -1,0 +1,18 @@
+// Enemy behaviour, the boss and the two companion pets.
+#pragma once
+
+#include "content/enemies.h"
+
+// The boss as the boss update drives it and the world pass draws it.
+extern xenm boss;
+// The two companions' records.
+extern xenm rollocomp;
+extern xenm batcomp;
+
+// The boss's per-frame update while a boss level is played.
+void upboss();
+// The companions' per-frame steps (in the camp they roam inside screenBordRec).
+void upbatty();
+void uprollo();
+// Walks the level's enemies once a frame.
+void upenm();

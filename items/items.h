@@ -1,0 +1,32 @@
+// Item use, the quick slots and backpack upkeep, and the timed effects.
+#pragma once
+
+#include <cstdint>
+
+// The hero owns the bat companion / the rolling companion.
+extern bool batty;
+extern bool rollo;
+// How far the long range scope zooms out.
+extern float scopeZ;
+// The backpack never grows past this many slots.
+extern int64_t invMax;
+// A free quick slot / backpack slot, or blankint.
+extern int64_t nxQuikNum;
+extern int64_t nxInvnNum;
+// Highest damage among the carried weapons.
+extern int64_t maxWeapDmg;
+// Flips every 15 frames; blinking things read it.
+extern bool onoff15;
+// Gate between two clicks of the menus.
+extern int32_t clickT;
+// The once-a-second gate of repeated messages; a pending teleport.
+extern int32_t msgT;
+extern int32_t teleportT;
+
+// Uses the item in slot num of the quick slots (inven0quik1 = 1) or of the
+// backpack (0). The caller guarantees the slot exists and holds an item.
+void useitm(int64_t num, int64_t inven0quik1);
+void upquik();
+void upinven();
+// The per-frame countdowns; stops short while the world is paused.
+void timers();

@@ -1,0 +1,46 @@
+// Screens, HUD and saves: the screen-space and overlay passes, the screen
+// flags and options, the save slots and the new-run reset.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Full-screen pages (the first set one is shown).
+extern bool intro;
+extern bool startScreen;
+extern bool gameover;
+extern bool endgame;
+// Overlays and the options panel's pages.
+extern bool charscr;
+extern bool helpon;
+extern bool options;
+extern bool credits;
+extern bool exit_;
+extern bool loadon;
+// Options.
+extern bool scanlines;
+extern bool pixels;
+extern float deadZ;     // gamepad dead zone
+extern float stickMov;  // stick-cursor speed factor
+// The character screen's item info, its item menu, the item that menu is
+// about (blankint: none) and the frames left of its short info text.
+extern bool invenInfo;
+extern bool inMenuOn;
+extern int64_t inMenuItm;
+extern int32_t invDisTxtT;
+// Frames left of the saving icon; the top banner and its frames left.
+extern int32_t saveT;
+extern std::string toptx;
+extern int32_t toptxT;
+// A map was used: the next trip goes to the treasure room.
+extern bool treasureroom;
+
+// The screen-space pass (inside the bloom target) and the overlay pass.
+void drawnocam();
+void drawnoRender();
+// Reads the three save slots.
+void readsaves();
+// Writes the store room to the current slot.
+void savestore();
+// Starts a new run.
+void reset();
