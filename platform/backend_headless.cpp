@@ -122,6 +122,13 @@ void InitWindow(int width, int height, const char *) {
     rlx::input().prev = rlx::input().cur;
 }
 void CloseWindow() { g_win.ready = false; }
+// The pointer jumps: the device reports the new place from now on.
+void SetMousePosition(int x, int y) {
+    Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+    rltest::live().mouse = p;
+    rlx::input().cur.mouse = p;
+    rlx::input().prev.mouse = p;
+}
 bool WindowShouldClose() {
     if (rlx::input().exitKeyHit) {
         rlx::input().exitKeyHit = false;
