@@ -1,0 +1,761 @@
+// The real backend's renderer: everything the game draws becomes triangles in
+// one vertex stream (position, texcoord, colour) with one texture at a time.
+// The stream is drawn only when the texture, shader, target or transform
+// changes or the buffer is full, so a frame of thousands of sprites costs a
+// handful of draw calls. Shapes and text share the font atlas, which carries
+// a block of white texels, so interleaved UI text and panels stay in one
+// batch.
+#include <epoxy/gl.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include "sdl/rl_sdl.h"
+#include "sdl_internal.h"
+
+namespace {
+
+struct Vertex {
+    float x, y, u, v;
+    unsigned char r, g, b, a;
+};
+constexpr int kMaxVertices = 6 * 8192;  // a multiple of 6: quads never split
+
+struct Program {
+    GLuint id = 0;
+    GLint mvp = -1;
+    unsigned int matrixVersion = ~0u;  // the transform last uploaded to it
+};
+
+// The default font's atlas: one cell per printable character, a transparent
+// border around each so that scaled text never bleeds, and the last cell
+// (code 127) solid white for shapes.
+constexpr int kCellW = 18, kCellH = 12, kAtlasCols = 16, kAtlasRows = 6;
+constexpr int kAtlasW = kCellW * kAtlasCols, kAtlasH = kCellH * kAtlasRows;
+
+struct Renderer {
+    bool ready = false;
+    GLuint vao = 0, vbo = 0;
+    std::vector<Vertex> vertices;
+    int count = 0;
+    GLuint texture = 0;  // the batch's texture
+    Program *program = nullptr;
+    GLuint defaultProgram = 0;
+    std::unordered_map<GLuint, Program> programs;
+    GLuint boundProgram = 0, boundTexture = 0;
+    // Transform: projection of the current target times the 2D camera.
+    int targetW = 0, targetH = 0;
+    rlx::Affine view{1, 0, 0, 1, 0, 0};
+    float mvp[16] = {};
+    unsigned int matrixVersion = 0;
+    bool inTextureMode = false;
+    // Font atlas and the white texel shapes use.
+    GLuint font = 0;
+    float whiteU = 0, whiteV = 0;
+    int inkWidth[128] = {};
+    int drawCalls = 0, lastDrawCalls = 0;
+};
+Renderer g_r;
+
+const char *kDefaultVertex = R"(#version 330
+in vec3 vertexPosition;
+in vec2 vertexTexCoord;
+in vec4 vertexColor;
+uniform mat4 mvp;
+out vec2 fragTexCoord;
+out vec4 fragColor;
+void main() {
+    fragTexCoord = vertexTexCoord;
+    fragColor = vertexColor;
+    gl_Position = mvp * vec4(vertexPosition, 1.0);
+}
+)";
+
+const char *kDefaultFragment = R"(#version 330
+in vec2 fragTexCoord;
+in vec4 fragColor;
+uniform sampler2D texture0;
+uniform vec4 colDiffuse;
+out vec4 finalColor;
+void main() {
+    finalColor = texture(texture0, fragTexCoord) * colDiffuse * fragColor;
+}
+)";
+
+void bindTexture(GLuint id) {
+    if (g_r.boundTexture == id) return;
+    glBindTexture(GL_TEXTURE_2D, id);
+    g_r.boundTexture = id;
+}
+
+void useProgram(GLuint id) {
+    if (g_r.boundProgram == id) return;
+    glUseProgram(id);
+    g_r.boundProgram = id;
+}
+
+void flush() {
+    if (!g_r.ready || g_r.count == 0) return;
+    Program &p = *g_r.program;
+    useProgram(p.id);
+    if (p.matrixVersion != g_r.matrixVersion) {
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, g_r.mvp);
+        p.matrixVersion = g_r.matrixVersion;
+    }
+    bindTexture(g_r.texture);
+    glBindBuffer(GL_ARRAY_BUFFER, g_r.vbo);
+    // Orphan the store so the driver never waits on the previous draw.
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * kMaxVertices, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(Vertex) * g_r.count), g_r.vertices.data());
+    glDrawArrays(GL_TRIANGLES, 0, g_r.count);
+    g_r.count = 0;
+    g_r.drawCalls++;
+}
+
+void updateTransform() {
+    float w = static_cast<float>(std::max(1, g_r.targetW)), h = static_cast<float>(std::max(1, g_r.targetH));
+    // Orthographic, y down: (0,0) is the target's top-left corner.
+    float sx = 2.0f / w, sy = -2.0f / h;
+    const rlx::Affine &v = g_r.view;
+    float *m = g_r.mvp;
+    std::fill(m, m + 16, 0.0f);
+    m[0] = sx * v.a;
+    m[1] = sy * v.b;
+    m[4] = sx * v.c;
+    m[5] = sy * v.d;
+    m[10] = -1.0f;
+    m[12] = sx * v.tx - 1.0f;
+    m[13] = sy * v.ty + 1.0f;
+    m[15] = 1.0f;
+    g_r.matrixVersion++;
+}
+
+void setTarget(GLuint fbo, int w, int h, int viewportW, int viewportH) {
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, viewportW, viewportH);
+    g_r.targetW = w;
+    g_r.targetH = h;
+    g_r.view = {1, 0, 0, 1, 0, 0};
+    updateTransform();
+}
+
+void setScreenTarget() {
+    setTarget(0, GetScreenWidth(), GetScreenHeight(), GetRenderWidth(), GetRenderHeight());
+}
+
+// Room for n more vertices drawn with `texture`.
+Vertex *reserve(GLuint texture, int n) {
+    if (texture != g_r.texture) {
+        flush();
+        g_r.texture = texture;
+    }
+    if (g_r.count + n > kMaxVertices) flush();
+    Vertex *v = g_r.vertices.data() + g_r.count;
+    g_r.count += n;
+    return v;
+}
+
+inline Vertex vert(float x, float y, float u, float v, Color c) { return Vertex{x, y, u, v, c.r, c.g, c.b, c.a}; }
+
+// A quad from its corners in drawing order top-left, top-right,
+// bottom-right, bottom-left, with texture coordinates spanning u0..u1, v0..v1.
+void quad(GLuint texture, const Vector2 p[4], float u0, float v0, float u1, float v1, Color c) {
+    if (!g_r.ready) return;
+    Vertex *o = reserve(texture, 6);
+    o[0] = vert(p[0].x, p[0].y, u0, v0, c);
+    o[1] = vert(p[3].x, p[3].y, u0, v1, c);
+    o[2] = vert(p[2].x, p[2].y, u1, v1, c);
+    o[3] = o[0];
+    o[4] = o[2];
+    o[5] = vert(p[1].x, p[1].y, u1, v0, c);
+}
+
+void solidTriangle(Vector2 a, Color ca, Vector2 b, Color cb, Vector2 c, Color cc) {
+    if (!g_r.ready) return;
+    Vertex *o = reserve(g_r.font, 3);
+    o[0] = vert(a.x, a.y, g_r.whiteU, g_r.whiteV, ca);
+    o[1] = vert(b.x, b.y, g_r.whiteU, g_r.whiteV, cb);
+    o[2] = vert(c.x, c.y, g_r.whiteU, g_r.whiteV, cc);
+}
+
+// The corners of `dest` placed so that `origin` (in dest units) lands on
+// dest.x, dest.y and the rectangle turns `rotation` degrees clockwise about it.
+void placedCorners(Rectangle dest, Vector2 origin, float rotation, Vector2 out[4]) {
+    if (rotation == 0.0f) {
+        float x = dest.x - origin.x, y = dest.y - origin.y;
+        out[0] = {x, y};
+        out[1] = {x + dest.width, y};
+        out[2] = {x + dest.width, y + dest.height};
+        out[3] = {x, y + dest.height};
+        return;
+    }
+    float rad = rotation * 3.14159265358979f / 180.0f;
+    float s = std::sin(rad), c = std::cos(rad);
+    float dx = -origin.x, dy = -origin.y;
+    auto at = [&](float px, float py) { return Vector2{dest.x + px * c - py * s, dest.y + px * s + py * c}; };
+    out[0] = at(dx, dy);
+    out[1] = at(dx + dest.width, dy);
+    out[2] = at(dx + dest.width, dy + dest.height);
+    out[3] = at(dx, dy + dest.height);
+}
+
+void solidQuad(const Vector2 p[4], Color c) { quad(g_r.font, p, g_r.whiteU, g_r.whiteV, g_r.whiteU, g_r.whiteV, c); }
+
+void solidRect(float x, float y, float w, float h, Color c) {
+    Vector2 p[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    solidQuad(p, c);
+}
+
+int circleSegments(float radius) {
+    // Enough segments that no chord strays more than half a pixel from the arc.
+    if (radius <= 1.0f) return 12;
+    float th = std::acos(std::clamp(2.0f * (1.0f - 0.5f / radius) * (1.0f - 0.5f / radius) - 1.0f, -1.0f, 1.0f));
+    int n = th > 0 ? static_cast<int>(std::ceil(2.0f * 3.14159265f / th)) : 12;
+    return std::clamp(n, 12, 360);
+}
+
+GLuint makeTexture(int w, int h, const void *pixels) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    bindTexture(id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+void deleteTexture(GLuint id) {
+    if (id == 0) return;
+    if (g_r.texture == id) flush();
+    if (g_r.texture == id) g_r.texture = 0;
+    if (g_r.boundTexture == id) g_r.boundTexture = 0;
+    glDeleteTextures(1, &id);
+}
+
+void buildFontAtlas() {
+    std::vector<unsigned char> px(static_cast<size_t>(kAtlasW) * kAtlasH * 4, 0);
+    auto set = [&](int x, int y) {
+        unsigned char *p = &px[(static_cast<size_t>(y) * kAtlasW + x) * 4];
+        p[0] = p[1] = p[2] = p[3] = 255;
+    };
+    for (int c = 32; c < 127; c++) {
+        const rlx::Glyph &g = rlx::glyph(c);
+        int cell = c - 32, cx = (cell % kAtlasCols) * kCellW + 1, cy = (cell / kAtlasCols) * kCellH + 1;
+        int ink = 0;
+        for (int y = 0; y < rlx::kFontBase; y++)
+            for (int x = 0; x < 16; x++)
+                if (g.rows[y] & (1u << x)) {
+                    set(cx + x, cy + y);
+                    ink = std::max(ink, x + 1);
+                }
+        g_r.inkWidth[c] = ink;
+    }
+    int wx = (95 % kAtlasCols) * kCellW, wy = (95 / kAtlasCols) * kCellH;
+    for (int y = 0; y < kCellH; y++)
+        for (int x = 0; x < kCellW; x++) set(wx + x, wy + y);
+    g_r.whiteU = (wx + kCellW * 0.5f) / kAtlasW;
+    g_r.whiteV = (wy + kCellH * 0.5f) / kAtlasH;
+    g_r.font = makeTexture(kAtlasW, kAtlasH, px.data());
+}
+
+GLuint compile(GLenum type, const char *source, const std::string &what) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char logText[2048] = {};
+        glGetShaderInfoLog(s, sizeof logText, nullptr, logText);
+        std::fprintf(stderr, "SHADER: %s failed to compile, using the default shader:\n%s\n", what.c_str(), logText);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+// A linked program with raylib's attribute names bound, or 0 (message on stderr).
+GLuint link(const char *vs, const char *fs, const std::string &what) {
+    GLuint v = compile(GL_VERTEX_SHADER, vs, what + " (vertex)");
+    GLuint f = v ? compile(GL_FRAGMENT_SHADER, fs, what + " (fragment)") : 0;
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glBindAttribLocation(p, 0, "vertexPosition");
+    glBindAttribLocation(p, 1, "vertexTexCoord");
+    glBindAttribLocation(p, 3, "vertexColor");
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char logText[2048] = {};
+        glGetProgramInfoLog(p, sizeof logText, nullptr, logText);
+        std::fprintf(stderr, "SHADER: %s failed to link, using the default shader:\n%s\n", what.c_str(), logText);
+        glDeleteProgram(p);
+        return 0;
+    }
+    useProgram(p);
+    glUniform1i(glGetUniformLocation(p, "texture0"), 0);
+    glUniform4f(glGetUniformLocation(p, "colDiffuse"), 1, 1, 1, 1);
+    Program &info = g_r.programs[p];
+    info.id = p;
+    info.mvp = glGetUniformLocation(p, "mvp");
+    return p;
+}
+
+bool readFile(const char *path, std::string &out) {
+    if (!rlx::fileExists(path)) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return static_cast<bool>(in);
+}
+
+}  // namespace
+
+namespace rlsdl {
+
+void renderInit() {
+    g_r = Renderer{};
+    g_r.vertices.resize(kMaxVertices);
+    glGenVertexArrays(1, &g_r.vao);
+    glBindVertexArray(g_r.vao);
+    glGenBuffers(1, &g_r.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g_r.vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * kMaxVertices, nullptr, GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void *>(offsetof(Vertex, r)));
+    g_r.defaultProgram = link(kDefaultVertex, kDefaultFragment, "default");
+    g_r.program = &g_r.programs[g_r.defaultProgram];
+    glActiveTexture(GL_TEXTURE0);
+    buildFontAtlas();
+    g_r.texture = g_r.font;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (win().configFlags & FLAG_MSAA_4X_HINT) glEnable(GL_MULTISAMPLE);
+    g_r.ready = true;
+    setScreenTarget();
+}
+
+void renderShutdown() {
+    if (!g_r.ready) return;
+    for (auto &[id, p] : g_r.programs) glDeleteProgram(id);
+    glDeleteTextures(1, &g_r.font);
+    glDeleteBuffers(1, &g_r.vbo);
+    glDeleteVertexArrays(1, &g_r.vao);
+    g_r = Renderer{};
+}
+
+void renderBeginFrame() {
+    if (!g_r.ready) return;
+    g_r.inTextureMode = false;
+    setScreenTarget();
+}
+
+void renderEndFrame() {
+    flush();
+    g_r.lastDrawCalls = g_r.drawCalls;
+    g_r.drawCalls = 0;
+}
+
+void flushBatch() { flush(); }
+int drawCallsLastFrame() { return g_r.lastDrawCalls; }
+int drawCallsThisFrame() { return g_r.drawCalls; }
+
+}  // namespace rlsdl
+
+// ------------------------------------------------------------ modes, targets
+
+void ClearBackground(Color c) {
+    if (!g_r.ready) return;
+    flush();
+    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void BeginMode2D(Camera2D camera) {
+    if (!g_r.ready) return;
+    flush();
+    g_r.view = rlx::cameraMatrix(camera);
+    updateTransform();
+}
+
+void EndMode2D() {
+    if (!g_r.ready) return;
+    flush();
+    g_r.view = {1, 0, 0, 1, 0, 0};
+    updateTransform();
+}
+
+void BeginTextureMode(RenderTexture2D target) {
+    if (!g_r.ready || target.id == 0) return;
+    g_r.inTextureMode = true;
+    // Same y-down projection as the screen: the texture's first row holds the
+    // bottom of the picture, so it is drawn back with a negative source height.
+    setTarget(target.id, target.texture.width, target.texture.height, target.texture.width, target.texture.height);
+}
+
+void EndTextureMode() {
+    if (!g_r.ready) return;
+    g_r.inTextureMode = false;
+    setScreenTarget();
+}
+
+void BeginShaderMode(Shader shader) {
+    if (!g_r.ready) return;
+    auto it = g_r.programs.find(shader.id);
+    Program *p = it == g_r.programs.end() ? &g_r.programs[g_r.defaultProgram] : &it->second;
+    if (p == g_r.program) return;
+    flush();
+    g_r.program = p;
+}
+
+void EndShaderMode() {
+    if (!g_r.ready) return;
+    flush();
+    g_r.program = &g_r.programs[g_r.defaultProgram];
+}
+
+// ------------------------------------------------------------------ textures
+
+Image LoadImage(const char *fileName) {
+    Image img{};
+    int comp = 0;
+    if (!rlx::fileExists(fileName)) {
+        rlx::log(LOG_WARNING, std::string("IMAGE: failed to load ") + (fileName ? fileName : "(null)"));
+        return img;
+    }
+    img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
+    if (!img.data) {
+        rlx::log(LOG_WARNING, std::string("IMAGE: cannot decode ") + fileName);
+        return Image{};
+    }
+    img.mipmaps = 1;
+    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
+}
+
+void UnloadImage(Image image) { stbi_image_free(image.data); }
+
+Texture2D LoadTextureFromImage(Image image) {
+    if (!g_r.ready || !image.data || image.width <= 0 || image.height <= 0) return Texture2D{};
+    GLuint id = makeTexture(image.width, image.height, image.data);
+    return Texture2D{id, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+}
+
+Texture2D LoadTexture(const char *fileName) {
+    if (!g_r.ready) {
+        rlx::log(LOG_WARNING, "TEXTURE: no window yet, cannot load textures");
+        return Texture2D{};
+    }
+    Image img = LoadImage(fileName);
+    if (!img.data) {
+        rlx::log(LOG_WARNING, std::string("TEXTURE: failed to load ") + (fileName ? fileName : "(null)"));
+        return Texture2D{};
+    }
+    Texture2D t = LoadTextureFromImage(img);
+    UnloadImage(img);
+    return t;
+}
+
+void UnloadTexture(Texture2D texture) {
+    if (g_r.ready) deleteTexture(texture.id);
+}
+bool IsTextureReady(Texture2D texture) { return texture.id != 0; }
+
+void SetTextureFilter(Texture2D texture, int filter) {
+    if (!g_r.ready || texture.id == 0) return;
+    if (g_r.texture == texture.id) flush();
+    bindTexture(texture.id);
+    GLint f = filter == TEXTURE_FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+}
+
+RenderTexture2D LoadRenderTexture(int width, int height) {
+    RenderTexture2D rt{};
+    if (!g_r.ready || width <= 0 || height <= 0) return rt;
+    flush();
+    GLint current = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
+    GLuint color = makeTexture(width, height, nullptr);
+    GLuint depth = 0, fbo = 0;
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    // Back to whatever target was being drawn to.
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
+    if (!complete) {
+        rlx::log(LOG_WARNING, "FBO: render texture is incomplete");
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteRenderbuffers(1, &depth);
+        deleteTexture(color);
+        return rt;
+    }
+    rt.id = fbo;
+    rt.texture = Texture2D{color, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    rt.depth = Texture2D{depth, width, height, 1, 0};
+    return rt;
+}
+
+void UnloadRenderTexture(RenderTexture2D target) {
+    if (!g_r.ready || target.id == 0) return;
+    flush();
+    GLuint fbo = target.id, depth = target.depth.id;
+    glDeleteFramebuffers(1, &fbo);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    deleteTexture(target.texture.id);
+}
+
+// ------------------------------------------------------------------- shaders
+
+Shader LoadShaderFromMemory(const char *vsCode, const char *fsCode) {
+    Shader fallback{g_r.defaultProgram, nullptr};
+    if (!g_r.ready) return fallback;
+    if (!vsCode && !fsCode) return fallback;
+    GLuint p = link(vsCode ? vsCode : kDefaultVertex, fsCode ? fsCode : kDefaultFragment, "shader");
+    return p ? Shader{p, nullptr} : fallback;
+}
+
+Shader LoadShader(const char *vsFileName, const char *fsFileName) {
+    Shader fallback{g_r.defaultProgram, nullptr};
+    std::string vs, fs;
+    for (auto [name, text] : {std::pair{vsFileName, &vs}, std::pair{fsFileName, &fs}}) {
+        if (name && !readFile(name, *text)) {
+            std::fprintf(stderr, "SHADER: cannot read %s, using the default shader\n", name);
+            return fallback;
+        }
+    }
+    if (!g_r.ready) return fallback;
+    if (!vsFileName && !fsFileName) return fallback;
+    std::string what = fsFileName ? fsFileName : vsFileName;
+    GLuint p = link(vsFileName ? vs.c_str() : kDefaultVertex, fsFileName ? fs.c_str() : kDefaultFragment, what);
+    return p ? Shader{p, nullptr} : fallback;
+}
+
+void UnloadShader(Shader shader) {
+    if (!g_r.ready || shader.id == 0 || shader.id == g_r.defaultProgram) return;
+    auto it = g_r.programs.find(shader.id);
+    if (it == g_r.programs.end()) return;
+    if (g_r.program == &it->second) {
+        flush();
+        g_r.program = &g_r.programs[g_r.defaultProgram];
+    }
+    if (g_r.boundProgram == shader.id) useProgram(g_r.defaultProgram);
+    glDeleteProgram(shader.id);
+    g_r.programs.erase(it);
+}
+
+bool IsShaderReady(Shader shader) { return shader.id != 0; }
+
+int GetShaderLocation(Shader shader, const char *uniformName) {
+    if (!g_r.ready || shader.id == 0 || !uniformName) return -1;
+    int loc = glGetUniformLocation(shader.id, uniformName);
+    if (loc < 0) rlx::log(LOG_WARNING, std::string("SHADER: no uniform ") + uniformName);
+    return loc;
+}
+
+void SetShaderValue(Shader shader, int locIndex, const void *value, int uniformType) {
+    if (!g_r.ready || shader.id == 0 || locIndex < 0 || !value) return;
+    if (!g_r.programs.count(shader.id)) return;
+    // What is already batched was meant to be drawn with the old value.
+    if (g_r.program && g_r.program->id == shader.id) flush();
+    useProgram(shader.id);
+    const float *f = static_cast<const float *>(value);
+    switch (uniformType) {
+    case SHADER_UNIFORM_FLOAT: glUniform1fv(locIndex, 1, f); break;
+    case SHADER_UNIFORM_VEC2: glUniform2fv(locIndex, 1, f); break;
+    case SHADER_UNIFORM_VEC3: glUniform3fv(locIndex, 1, f); break;
+    case SHADER_UNIFORM_VEC4: glUniform4fv(locIndex, 1, f); break;
+    case SHADER_UNIFORM_INT: glUniform1iv(locIndex, 1, static_cast<const int *>(value)); break;
+    default: break;
+    }
+}
+
+// ------------------------------------------------------------ textured draws
+
+void DrawTexturePro(Texture2D texture, Rectangle source, Rectangle dest, Vector2 origin, float rotation,
+                    Color tint) {
+    if (!g_r.ready || texture.id == 0 || texture.width <= 0 || texture.height <= 0) return;
+    bool flipX = source.width < 0;
+    if (flipX) source.width = -source.width;
+    if (source.height < 0) source.y -= source.height;  // v runs from the bottom edge up: mirrored
+    Vector2 p[4];
+    placedCorners(dest, origin, rotation, p);
+    float w = static_cast<float>(texture.width), h = static_cast<float>(texture.height);
+    float u0 = source.x / w, u1 = (source.x + source.width) / w;
+    if (flipX) std::swap(u0, u1);
+    quad(texture.id, p, u0, source.y / h, u1, (source.y + source.height) / h, tint);
+}
+
+void DrawTexture(Texture2D t, int x, int y, Color tint) {
+    DrawTextureEx(t, {static_cast<float>(x), static_cast<float>(y)}, 0, 1, tint);
+}
+void DrawTextureV(Texture2D t, Vector2 p, Color tint) { DrawTextureEx(t, p, 0, 1, tint); }
+void DrawTextureEx(Texture2D t, Vector2 p, float rotation, float scale, Color tint) {
+    float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    DrawTexturePro(t, {0, 0, w, h}, {p.x, p.y, w * scale, h * scale}, {0, 0}, rotation, tint);
+}
+void DrawTextureRec(Texture2D t, Rectangle src, Vector2 p, Color tint) {
+    DrawTexturePro(t, src, {p.x, p.y, std::fabs(src.width), std::fabs(src.height)}, {0, 0}, 0, tint);
+}
+
+// -------------------------------------------------------------------- shapes
+
+void DrawPixel(int x, int y, Color c) { solidRect(static_cast<float>(x), static_cast<float>(y), 1, 1, c); }
+void DrawPixelV(Vector2 p, Color c) { solidRect(p.x, p.y, 1, 1, c); }
+
+void DrawLineEx(Vector2 a, Vector2 b, float thick, Color c) {
+    float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0 || thick <= 0) return;
+    float nx = -dy / len * thick * 0.5f, ny = dx / len * thick * 0.5f;
+    Vector2 p[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    solidQuad(p, c);
+}
+void DrawLineV(Vector2 a, Vector2 b, Color c) { DrawLineEx(a, b, 1, c); }
+void DrawLine(int x0, int y0, int x1, int y1, Color c) {
+    // Through pixel centres, so a horizontal line fills exactly one row.
+    DrawLineEx({x0 + 0.5f, y0 + 0.5f}, {x1 + 0.5f, y1 + 0.5f}, 1, c);
+}
+
+void DrawCircleGradient(int cx, int cy, float radius, Color inner, Color outer) {
+    if (radius <= 0) return;
+    Vector2 centre{static_cast<float>(cx), static_cast<float>(cy)};
+    int n = circleSegments(radius);
+    float step = 2.0f * 3.14159265358979f / n;
+    Vector2 prev{centre.x + radius, centre.y};
+    for (int i = 1; i <= n; i++) {
+        Vector2 next{centre.x + std::cos(step * i) * radius, centre.y + std::sin(step * i) * radius};
+        solidTriangle(centre, inner, next, outer, prev, outer);
+        prev = next;
+    }
+}
+void DrawCircleV(Vector2 center, float radius, Color c) {
+    if (radius <= 0) return;
+    int n = circleSegments(radius);
+    float step = 2.0f * 3.14159265358979f / n;
+    Vector2 prev{center.x + radius, center.y};
+    for (int i = 1; i <= n; i++) {
+        Vector2 next{center.x + std::cos(step * i) * radius, center.y + std::sin(step * i) * radius};
+        solidTriangle(center, c, next, c, prev, c);
+        prev = next;
+    }
+}
+void DrawCircle(int cx, int cy, float radius, Color c) {
+    DrawCircleV({static_cast<float>(cx), static_cast<float>(cy)}, radius, c);
+}
+void DrawCircleLines(int cx, int cy, float radius, Color c) {
+    if (radius <= 0) return;
+    int n = circleSegments(radius);
+    float step = 2.0f * 3.14159265358979f / n;
+    Vector2 centre{static_cast<float>(cx), static_cast<float>(cy)};
+    Vector2 prev{centre.x + radius, centre.y};
+    for (int i = 1; i <= n; i++) {
+        Vector2 next{centre.x + std::cos(step * i) * radius, centre.y + std::sin(step * i) * radius};
+        DrawLineEx(prev, next, 1, c);
+        prev = next;
+    }
+}
+
+void DrawRectangleRec(Rectangle r, Color c) { solidRect(r.x, r.y, r.width, r.height, c); }
+void DrawRectangle(int x, int y, int w, int h, Color c) {
+    solidRect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h), c);
+}
+void DrawRectangleV(Vector2 p, Vector2 size, Color c) { solidRect(p.x, p.y, size.x, size.y, c); }
+void DrawRectanglePro(Rectangle rec, Vector2 origin, float rotation, Color c) {
+    Vector2 p[4];
+    placedCorners(rec, origin, rotation, p);
+    solidQuad(p, c);
+}
+void DrawRectangleLinesEx(Rectangle r, float thick, Color c) {
+    if (thick > r.width || thick > r.height) {
+        if (r.width > r.height)
+            thick = r.height / 2;
+        else if (r.width < r.height)
+            thick = r.width / 2;
+    }
+    solidRect(r.x, r.y, r.width, thick, c);
+    solidRect(r.x, r.y + r.height - thick, r.width, thick, c);
+    solidRect(r.x, r.y + thick, thick, r.height - thick * 2, c);
+    solidRect(r.x + r.width - thick, r.y + thick, thick, r.height - thick * 2, c);
+}
+void DrawRectangleLines(int x, int y, int w, int h, Color c) {
+    DrawRectangleLinesEx({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+                         1, c);
+}
+
+void DrawTriangle(Vector2 a, Vector2 b, Vector2 c, Color color) { solidTriangle(a, color, b, color, c, color); }
+void DrawTriangleLines(Vector2 a, Vector2 b, Vector2 c, Color color) {
+    DrawLineEx(a, b, 1, color);
+    DrawLineEx(b, c, 1, color);
+    DrawLineEx(c, a, 1, color);
+}
+
+// ---------------------------------------------------------------------- text
+
+void DrawText(const char *text, int posX, int posY, int fontSize, Color color) {
+    if (!g_r.ready || !text) return;
+    if (fontSize < rlx::kFontBase) fontSize = rlx::kFontBase;
+    float scale = static_cast<float>(fontSize) / rlx::kFontBase;
+    int spacing = fontSize / rlx::kFontBase;
+    float x = static_cast<float>(posX), y = static_cast<float>(posY);
+    for (const char *s = text; *s; s++) {
+        int ch = static_cast<unsigned char>(*s);
+        if (ch == '\n') {
+            y += static_cast<float>(rlx::lineAdvance(fontSize));
+            x = static_cast<float>(posX);
+            continue;
+        }
+        if (ch < 32 || ch > 126) ch = '?';
+        if (int ink = g_r.inkWidth[ch]; ink > 0) {
+            int cell = ch - 32;
+            float cx = static_cast<float>((cell % kAtlasCols) * kCellW + 1);
+            float cy = static_cast<float>((cell / kAtlasCols) * kCellH + 1);
+            float w = ink * scale, h = rlx::kFontBase * scale;
+            Vector2 p[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+            quad(g_r.font, p, cx / kAtlasW, cy / kAtlasH, (cx + ink) / kAtlasW, (cy + rlx::kFontBase) / kAtlasH, color);
+        }
+        x += static_cast<float>(rlx::glyph(ch).width) * scale + static_cast<float>(spacing);
+    }
+}
+
+void DrawFPS(int posX, int posY) {
+    int fps = GetFPS();
+    Color c = fps < 15 ? RED : fps < 30 ? ORANGE : LIME;
+    char text[32];
+    std::snprintf(text, sizeof text, "%2i FPS", fps);
+    DrawText(text, posX, posY, 20, c);
+}

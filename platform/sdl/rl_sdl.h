@@ -1,0 +1,11 @@
+// Real backend only: what the smoke test and the benchmark inspect. Game code
+// never includes this header.
+#pragma once
+
+namespace rlsdl {
+// Draws what the batch holds now (so a test can read the pixels back).
+void flushBatch();
+// Draw calls issued during the last finished frame, and so far in this one.
+int drawCallsLastFrame();
+int drawCallsThisFrame();
+}  // namespace rlsdl

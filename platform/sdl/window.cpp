@@ -1,0 +1,488 @@
+// The real backend's window, timing and input: one SDL2 window with an
+// OpenGL 3.3 core context, frame pacing in EndDrawing, and device state kept
+// from SDL's event stream (never from its polled arrays, so pushed events and
+// real ones behave alike).
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "sdl/rl_sdl.h"
+#include "sdl_internal.h"
+
+namespace rlsdl {
+WindowState &win() {
+    static WindowState w;
+    return w;
+}
+}  // namespace rlsdl
+
+using rlsdl::win;
+
+namespace {
+
+double seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// SDL scancodes (physical keys) to the GLFW numbers the game uses.
+struct KeyTable {
+    int map[SDL_NUM_SCANCODES] = {};
+    KeyTable() {
+        for (int i = 0; i < 26; i++) map[SDL_SCANCODE_A + i] = KEY_A + i;
+        for (int i = 0; i < 9; i++) map[SDL_SCANCODE_1 + i] = KEY_ONE + i;
+        map[SDL_SCANCODE_0] = KEY_ZERO;
+        for (int i = 0; i < 12; i++) map[SDL_SCANCODE_F1 + i] = KEY_F1 + i;
+        for (int i = 0; i < 9; i++) map[SDL_SCANCODE_KP_1 + i] = KEY_KP_1 + i;
+        const int pairs[][2] = {
+            {SDL_SCANCODE_RETURN, KEY_ENTER},          {SDL_SCANCODE_ESCAPE, KEY_ESCAPE},
+            {SDL_SCANCODE_BACKSPACE, KEY_BACKSPACE},   {SDL_SCANCODE_TAB, KEY_TAB},
+            {SDL_SCANCODE_SPACE, KEY_SPACE},           {SDL_SCANCODE_MINUS, KEY_MINUS},
+            {SDL_SCANCODE_EQUALS, KEY_EQUAL},          {SDL_SCANCODE_LEFTBRACKET, KEY_LEFT_BRACKET},
+            {SDL_SCANCODE_RIGHTBRACKET, KEY_RIGHT_BRACKET}, {SDL_SCANCODE_BACKSLASH, KEY_BACKSLASH},
+            {SDL_SCANCODE_SEMICOLON, KEY_SEMICOLON},   {SDL_SCANCODE_APOSTROPHE, KEY_APOSTROPHE},
+            {SDL_SCANCODE_GRAVE, KEY_GRAVE},           {SDL_SCANCODE_COMMA, KEY_COMMA},
+            {SDL_SCANCODE_PERIOD, KEY_PERIOD},         {SDL_SCANCODE_SLASH, KEY_SLASH},
+            {SDL_SCANCODE_CAPSLOCK, KEY_CAPS_LOCK},    {SDL_SCANCODE_PRINTSCREEN, KEY_PRINT_SCREEN},
+            {SDL_SCANCODE_SCROLLLOCK, KEY_SCROLL_LOCK}, {SDL_SCANCODE_PAUSE, KEY_PAUSE},
+            {SDL_SCANCODE_INSERT, KEY_INSERT},         {SDL_SCANCODE_HOME, KEY_HOME},
+            {SDL_SCANCODE_PAGEUP, KEY_PAGE_UP},        {SDL_SCANCODE_DELETE, KEY_DELETE},
+            {SDL_SCANCODE_END, KEY_END},               {SDL_SCANCODE_PAGEDOWN, KEY_PAGE_DOWN},
+            {SDL_SCANCODE_RIGHT, KEY_RIGHT},           {SDL_SCANCODE_LEFT, KEY_LEFT},
+            {SDL_SCANCODE_DOWN, KEY_DOWN},             {SDL_SCANCODE_UP, KEY_UP},
+            {SDL_SCANCODE_NUMLOCKCLEAR, KEY_NUM_LOCK}, {SDL_SCANCODE_KP_DIVIDE, KEY_KP_DIVIDE},
+            {SDL_SCANCODE_KP_MULTIPLY, KEY_KP_MULTIPLY}, {SDL_SCANCODE_KP_MINUS, KEY_KP_SUBTRACT},
+            {SDL_SCANCODE_KP_PLUS, KEY_KP_ADD},        {SDL_SCANCODE_KP_ENTER, KEY_KP_ENTER},
+            {SDL_SCANCODE_KP_0, KEY_KP_0},             {SDL_SCANCODE_KP_PERIOD, KEY_KP_DECIMAL},
+            {SDL_SCANCODE_KP_EQUALS, KEY_KP_EQUAL},    {SDL_SCANCODE_APPLICATION, KEY_KB_MENU},
+            {SDL_SCANCODE_LCTRL, KEY_LEFT_CONTROL},    {SDL_SCANCODE_LSHIFT, KEY_LEFT_SHIFT},
+            {SDL_SCANCODE_LALT, KEY_LEFT_ALT},         {SDL_SCANCODE_LGUI, KEY_LEFT_SUPER},
+            {SDL_SCANCODE_RCTRL, KEY_RIGHT_CONTROL},   {SDL_SCANCODE_RSHIFT, KEY_RIGHT_SHIFT},
+            {SDL_SCANCODE_RALT, KEY_RIGHT_ALT},        {SDL_SCANCODE_RGUI, KEY_RIGHT_SUPER},
+        };
+        for (const auto &p : pairs) map[p[0]] = p[1];
+    }
+};
+
+int rayKey(SDL_Scancode sc) {
+    static const KeyTable table;
+    return sc >= 0 && sc < SDL_NUM_SCANCODES ? table.map[sc] : 0;
+}
+
+int rayMouseButton(int sdlButton) {
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return MOUSE_BUTTON_LEFT;
+    case SDL_BUTTON_RIGHT: return MOUSE_BUTTON_RIGHT;
+    case SDL_BUTTON_MIDDLE: return MOUSE_BUTTON_MIDDLE;
+    case SDL_BUTTON_X1: return MOUSE_BUTTON_SIDE;
+    case SDL_BUTTON_X2: return MOUSE_BUTTON_EXTRA;
+    default: return -1;
+    }
+}
+
+int rayPadButton(int sdlButton) {
+    switch (sdlButton) {
+    case SDL_CONTROLLER_BUTTON_A: return GAMEPAD_BUTTON_RIGHT_FACE_DOWN;
+    case SDL_CONTROLLER_BUTTON_B: return GAMEPAD_BUTTON_RIGHT_FACE_RIGHT;
+    case SDL_CONTROLLER_BUTTON_X: return GAMEPAD_BUTTON_RIGHT_FACE_LEFT;
+    case SDL_CONTROLLER_BUTTON_Y: return GAMEPAD_BUTTON_RIGHT_FACE_UP;
+    case SDL_CONTROLLER_BUTTON_BACK: return GAMEPAD_BUTTON_MIDDLE_LEFT;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return GAMEPAD_BUTTON_MIDDLE;
+    case SDL_CONTROLLER_BUTTON_START: return GAMEPAD_BUTTON_MIDDLE_RIGHT;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GAMEPAD_BUTTON_LEFT_THUMB;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GAMEPAD_BUTTON_RIGHT_THUMB;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GAMEPAD_BUTTON_LEFT_TRIGGER_1;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GAMEPAD_BUTTON_RIGHT_TRIGGER_1;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return GAMEPAD_BUTTON_LEFT_FACE_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GAMEPAD_BUTTON_LEFT_FACE_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GAMEPAD_BUTTON_LEFT_FACE_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GAMEPAD_BUTTON_LEFT_FACE_RIGHT;
+    default: return 0;
+    }
+}
+
+// The one game controller the game sees as gamepad 0.
+SDL_GameController *g_pad = nullptr;
+SDL_JoystickID g_padId = -1;
+
+void clearPadState() {
+    rltest::LiveInput &l = rltest::live();
+    std::fill(std::begin(l.padButtons), std::end(l.padButtons), false);
+    std::fill(std::begin(l.axes), std::end(l.axes), 0.0f);
+    // Resting triggers read -1, as raylib reports them.
+    l.axes[GAMEPAD_AXIS_LEFT_TRIGGER] = -1.0f;
+    l.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] = -1.0f;
+}
+
+void openPad(int deviceIndex) {
+    if (g_pad || !SDL_IsGameController(deviceIndex)) return;
+    g_pad = SDL_GameControllerOpen(deviceIndex);
+    if (!g_pad) return;
+    g_padId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(g_pad));
+    clearPadState();
+    rltest::live().padPresent = true;
+}
+
+void closePad() {
+    if (g_pad) SDL_GameControllerClose(g_pad);
+    g_pad = nullptr;
+    g_padId = -1;
+    clearPadState();
+    rltest::live().padPresent = false;
+    for (int i = 0; i < SDL_NumJoysticks(); i++) openPad(i);  // fall back to another one still plugged in
+}
+
+void padAxis(int sdlAxis, Sint16 raw) {
+    rltest::LiveInput &l = rltest::live();
+    float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    switch (sdlAxis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: l.axes[GAMEPAD_AXIS_LEFT_X] = v; break;
+    case SDL_CONTROLLER_AXIS_LEFTY: l.axes[GAMEPAD_AXIS_LEFT_Y] = v; break;
+    case SDL_CONTROLLER_AXIS_RIGHTX: l.axes[GAMEPAD_AXIS_RIGHT_X] = v; break;
+    case SDL_CONTROLLER_AXIS_RIGHTY: l.axes[GAMEPAD_AXIS_RIGHT_Y] = v; break;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        l.axes[GAMEPAD_AXIS_LEFT_TRIGGER] = v * 2.0f - 1.0f;
+        l.padButtons[GAMEPAD_BUTTON_LEFT_TRIGGER_2] = v > 0.5f;
+        break;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        l.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] = v * 2.0f - 1.0f;
+        l.padButtons[GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = v > 0.5f;
+        break;
+    default: break;
+    }
+}
+
+void handleEvent(const SDL_Event &e) {
+    rltest::LiveInput &l = rltest::live();
+    switch (e.type) {
+    case SDL_QUIT: win().quitRequested = true; break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (int k = rayKey(e.key.keysym.scancode); k > 0 && k < 512) l.keys[k] = e.type == SDL_KEYDOWN;
+        break;
+    case SDL_MOUSEMOTION:
+        l.mouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (int b = rayMouseButton(e.button.button); b >= 0) l.mouseButtons[b] = e.type == SDL_MOUSEBUTTONDOWN;
+        l.mouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        break;
+    case SDL_MOUSEWHEEL: {
+        float dy = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+        l.wheel += dy;
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (e.cdevice.which == g_padId) closePad();
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.which == g_padId)
+            if (int b = rayPadButton(e.cbutton.button); b > 0) l.padButtons[b] = e.type == SDL_CONTROLLERBUTTONDOWN;
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.which == g_padId) padAxis(e.caxis.axis, e.caxis.value);
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            win().width = e.window.data1;
+            win().height = e.window.data2;
+        }
+        break;
+    default: break;
+    }
+}
+
+void pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+SDL_Rect monitorBounds() {
+    SDL_Rect r{0, 0, 0, 0};
+    int display = win().window ? std::max(0, SDL_GetWindowDisplayIndex(win().window)) : 0;
+    if (SDL_GetDisplayBounds(display, &r) != 0) {
+        SDL_DisplayMode m{};
+        if (SDL_GetDesktopDisplayMode(0, &m) == 0) r = {0, 0, m.w, m.h};
+    }
+    return r;
+}
+
+void enterBorderless() {
+    auto &w = win();
+    if (!w.window) return;
+    if (!(w.state & FLAG_BORDERLESS_WINDOWED_MODE)) {
+        SDL_GetWindowPosition(w.window, &w.windowedRect.x, &w.windowedRect.y);
+        w.windowedRect.w = w.width;
+        w.windowedRect.h = w.height;
+    }
+    SDL_Rect m = monitorBounds();
+    SDL_SetWindowFullscreen(w.window, 0);
+    SDL_SetWindowBordered(w.window, SDL_FALSE);
+    SDL_SetWindowPosition(w.window, m.x, m.y);
+    SDL_SetWindowSize(w.window, m.w, m.h);
+    w.width = m.w;
+    w.height = m.h;
+}
+
+void leaveBorderless() {
+    auto &w = win();
+    if (!w.window || w.windowedRect.w <= 0) return;
+    SDL_SetWindowBordered(w.window, (w.configFlags & FLAG_WINDOW_UNDECORATED) ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowSize(w.window, w.windowedRect.w, w.windowedRect.h);
+    SDL_SetWindowPosition(w.window, w.windowedRect.x, w.windowedRect.y);
+    w.width = w.windowedRect.w;
+    w.height = w.windowedRect.h;
+}
+
+SDL_Window *createWindow(int width, int height, const char *title, Uint32 flags, bool msaa) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa ? 4 : 0);
+    return SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            flags);
+}
+
+}  // namespace
+
+namespace rltest {
+const char *backendName() { return "sdl"; }
+}  // namespace rltest
+
+// ------------------------------------------------------------ window, timing
+
+void InitWindow(int width, int height, const char *title) {
+    auto &w = win();
+    if (w.ready) return;
+    // Pads keep working while another window has the focus, as with raylib.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        rlx::log(LOG_FATAL, std::string("WINDOW: cannot start SDL: ") + SDL_GetError());
+        return;
+    }
+    unsigned int configFlags = w.configFlags;
+    w = rlsdl::WindowState{};
+    w.configFlags = configFlags;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) mode = {0, 1280, 720, 60, nullptr};
+    bool borderless = w.configFlags & FLAG_BORDERLESS_WINDOWED_MODE;
+    if (width <= 0 || height <= 0 || borderless) {
+        width = mode.w;
+        height = mode.h;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    flags |= (w.configFlags & FLAG_WINDOW_HIDDEN) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (w.configFlags & FLAG_WINDOW_RESIZABLE) flags |= SDL_WINDOW_RESIZABLE;
+    if (w.configFlags & (FLAG_WINDOW_UNDECORATED | FLAG_BORDERLESS_WINDOWED_MODE)) flags |= SDL_WINDOW_BORDERLESS;
+    if (w.configFlags & FLAG_FULLSCREEN_MODE) flags |= SDL_WINDOW_FULLSCREEN;
+    bool msaa = w.configFlags & FLAG_MSAA_4X_HINT;
+    w.window = createWindow(width, height, title, flags, msaa);
+    if (!w.window && msaa) w.window = createWindow(width, height, title, flags, false);
+    if (!w.window) {
+        rlx::log(LOG_FATAL, std::string("WINDOW: cannot open a window: ") + SDL_GetError());
+        return;
+    }
+    w.gl = SDL_GL_CreateContext(w.window);
+    if (!w.gl) {
+        rlx::log(LOG_FATAL, std::string("WINDOW: no OpenGL 3.3 core context: ") + SDL_GetError());
+        SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+        return;
+    }
+    SDL_GL_MakeCurrent(w.window, w.gl);
+    SDL_GL_SetSwapInterval((w.configFlags & FLAG_VSYNC_HINT) ? 1 : 0);
+    SDL_GetWindowSize(w.window, &w.width, &w.height);
+    w.state = w.configFlags;
+    if (borderless) {
+        w.windowedRect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::min(w.width, 1280),
+                          std::min(w.height, 720)};
+        SDL_Rect m = monitorBounds();
+        SDL_SetWindowPosition(w.window, m.x, m.y);
+    }
+    w.ready = true;
+    w.quitRequested = false;
+    w.startCounter = seconds();
+    w.frameStart = 0;
+    w.frameTime = 0;
+    rlsdl::renderInit();
+    rlx::input() = rlx::InputState{};
+    rltest::releaseAll();
+    clearPadState();
+    pollEvents();
+    rlx::sampleInput();
+    rlx::input().prev = rlx::input().cur;
+    rlx::log(LOG_INFO, "WINDOW: " + std::to_string(w.width) + "x" + std::to_string(w.height) + " (" +
+                           SDL_GetCurrentVideoDriver() + ")");
+}
+
+void CloseWindow() {
+    auto &w = win();
+    if (!w.ready) return;
+    rlsdl::renderShutdown();
+    if (g_pad) SDL_GameControllerClose(g_pad);
+    g_pad = nullptr;
+    g_padId = -1;
+    rltest::live().padPresent = false;
+    SDL_GL_DeleteContext(w.gl);
+    SDL_DestroyWindow(w.window);
+    w.gl = nullptr;
+    w.window = nullptr;
+    w.ready = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+}
+
+bool WindowShouldClose() {
+    if (rlx::input().exitKeyHit) {
+        rlx::input().exitKeyHit = false;
+        return true;
+    }
+    return win().quitRequested;
+}
+bool IsWindowReady() { return win().ready; }
+void SetConfigFlags(unsigned int flags) { win().configFlags = flags; }
+
+void SetWindowState(unsigned int flags) {
+    auto &w = win();
+    if (flags & FLAG_BORDERLESS_WINDOWED_MODE) enterBorderless();
+    if (w.window && (flags & FLAG_WINDOW_RESIZABLE)) SDL_SetWindowResizable(w.window, SDL_TRUE);
+    if (w.window && (flags & FLAG_WINDOW_UNDECORATED)) SDL_SetWindowBordered(w.window, SDL_FALSE);
+    if (w.window && (flags & FLAG_VSYNC_HINT)) SDL_GL_SetSwapInterval(1);
+    if (w.window && (flags & FLAG_FULLSCREEN_MODE) && !IsWindowFullscreen()) ToggleFullscreen();
+    w.state |= flags;
+}
+
+void ClearWindowState(unsigned int flags) {
+    auto &w = win();
+    if ((flags & FLAG_BORDERLESS_WINDOWED_MODE) && (w.state & FLAG_BORDERLESS_WINDOWED_MODE)) leaveBorderless();
+    if (w.window && (flags & FLAG_WINDOW_RESIZABLE)) SDL_SetWindowResizable(w.window, SDL_FALSE);
+    if (w.window && (flags & FLAG_WINDOW_UNDECORATED)) SDL_SetWindowBordered(w.window, SDL_TRUE);
+    if (w.window && (flags & FLAG_VSYNC_HINT)) SDL_GL_SetSwapInterval(0);
+    if (w.window && (flags & FLAG_FULLSCREEN_MODE) && IsWindowFullscreen()) ToggleFullscreen();
+    w.state &= ~flags;
+}
+
+bool IsWindowState(unsigned int flag) { return (win().state & flag) == flag; }
+
+bool IsWindowFullscreen() {
+    return win().window && (SDL_GetWindowFlags(win().window) & SDL_WINDOW_FULLSCREEN) == SDL_WINDOW_FULLSCREEN;
+}
+
+void ToggleFullscreen() {
+    auto &w = win();
+    if (!w.window) return;
+    bool full = IsWindowFullscreen();
+    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN);
+    if (full)
+        w.state &= ~static_cast<unsigned int>(FLAG_FULLSCREEN_MODE);
+    else
+        w.state |= FLAG_FULLSCREEN_MODE;
+    SDL_GetWindowSize(w.window, &w.width, &w.height);
+}
+
+void ToggleBorderlessWindowed() {
+    if (IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE))
+        ClearWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
+    else
+        SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
+}
+
+void SetWindowSize(int width, int height) {
+    auto &w = win();
+    if (!w.window || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(w.window, width, height);
+    SDL_GetWindowSize(w.window, &w.width, &w.height);
+}
+
+void SetWindowPosition(int x, int y) {
+    if (win().window) SDL_SetWindowPosition(win().window, x, y);
+}
+void SetWindowTitle(const char *title) {
+    if (win().window) SDL_SetWindowTitle(win().window, title ? title : "");
+}
+int GetScreenWidth() { return win().width; }
+int GetScreenHeight() { return win().height; }
+int GetRenderWidth() {
+    int w = win().width, h = 0;
+    if (win().window) SDL_GL_GetDrawableSize(win().window, &w, &h);
+    return w;
+}
+int GetRenderHeight() {
+    int w = 0, h = win().height;
+    if (win().window) SDL_GL_GetDrawableSize(win().window, &w, &h);
+    return h;
+}
+int GetMonitorCount() { return std::max(1, SDL_GetNumVideoDisplays()); }
+int GetCurrentMonitor() { return win().window ? std::max(0, SDL_GetWindowDisplayIndex(win().window)) : 0; }
+int GetMonitorWidth(int monitor) {
+    SDL_DisplayMode m{};
+    return SDL_GetDesktopDisplayMode(monitor, &m) == 0 ? m.w : 0;
+}
+int GetMonitorHeight(int monitor) {
+    SDL_DisplayMode m{};
+    return SDL_GetDesktopDisplayMode(monitor, &m) == 0 ? m.h : 0;
+}
+void ShowCursor() {
+    SDL_ShowCursor(SDL_ENABLE);
+    win().cursorHidden = false;
+}
+void HideCursor() {
+    SDL_ShowCursor(SDL_DISABLE);
+    win().cursorHidden = true;
+}
+bool IsCursorHidden() { return win().cursorHidden; }
+
+void SetTargetFPS(int fps) { win().targetFrame = fps > 0 ? 1.0 / fps : 0; }
+float GetFrameTime() { return win().frameTime; }
+double GetTime() { return win().ready ? seconds() - win().startCounter : 0; }
+int GetFPS() {
+    const auto &w = win();
+    int n = std::min(w.frameCount, 32);
+    if (n == 0) return 0;
+    float sum = 0;
+    for (int i = 0; i < n; i++) sum += w.frameHistory[i];
+    return sum > 0 ? static_cast<int>(std::lround(n / sum)) : 0;
+}
+
+// ------------------------------------------------------------------- frames
+
+void BeginDrawing() { rlsdl::renderBeginFrame(); }
+
+void EndDrawing() {
+    auto &w = win();
+    if (!w.ready) return;
+    rlsdl::renderEndFrame();
+    SDL_GL_SwapWindow(w.window);
+    // Pace to the target: sleep most of the remaining time, then spin the
+    // last stretch, which the scheduler cannot be trusted with.
+    double now = GetTime();
+    if (w.targetFrame > 0) {
+        double until = w.frameStart + w.targetFrame;
+        if (until - now > 0.002) SDL_Delay(static_cast<Uint32>((until - now - 0.0015) * 1000.0));
+        while ((now = GetTime()) < until) {
+        }
+    }
+    w.frameTime = static_cast<float>(now - w.frameStart);
+    w.frameHistory[w.frameCount % 32] = w.frameTime;
+    w.frameCount++;
+    // A long stall (a breakpoint, a dragged window) must not make pacing race to catch up.
+    w.frameStart = now;
+    pollEvents();
+    rlx::sampleInput();
+}
+
+// ------------------------------------------------------------------- mouse
+
+void SetMousePosition(int x, int y) {
+    Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+    if (win().window) SDL_WarpMouseInWindow(win().window, x, y);
+    rltest::live().mouse = p;
+    rlx::input().cur.mouse = p;
+    rlx::input().prev.mouse = p;
+}
