@@ -11,6 +11,8 @@ extern std::vector<xweap> projPL;
 extern std::vector<xweap> projEn;
 // Frames left of the revive animation.
 extern int32_t reviveT;
+// The enemies the chain lightning jumps between, by index in the level.
+extern std::vector<int64_t> lightningEnm;
 
 // The hero's per-frame update; returns at once while the camp is shown.
 void upplayer();

@@ -8,6 +8,10 @@ extern xenm boss;
 // The two companions' records.
 extern xenm rollocomp;
 extern xenm batcomp;
+// The boss keys won so far; a new run keeps them.
+extern bool bosskey1;
+extern bool bosskey2;
+extern bool bosskey3;
 
 // The boss's per-frame update while a boss level is played.
 void upboss();

@@ -6,6 +6,8 @@
 // The hero owns the bat companion / the rolling companion.
 extern bool batty;
 extern bool rollo;
+// The ring of vine is held.
+extern bool vineRing;
 // How far the long range scope zooms out.
 extern float scopeZ;
 // The backpack never grows past this many slots.

@@ -1,0 +1,3 @@
+#include "combat/combat.h"
+
+std::vector<int64_t> lightningEnm;

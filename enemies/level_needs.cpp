@@ -1,0 +1,5 @@
+#include "enemies/enemies.h"
+
+bool bosskey1 = false;
+bool bosskey2 = false;
+bool bosskey3 = false;

@@ -1,0 +1,3 @@
+#include "items/items.h"
+
+bool vineRing = false;
