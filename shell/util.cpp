@@ -116,6 +116,8 @@ float angl2points(Vector2 v1, Vector2 v2) {
 float absdiff(float num1, float num2) { return std::fabs(num1 - num2); }
 float getabs(float value) { return std::fabs(value); }
 
+Color shcol() { return Fade(BLACK, 0.7f); }
+
 std::vector<xmsg> msg;
 
 void admsg(const std::string &txt, Color col) { msg.push_back({txt, col}); }

@@ -56,6 +56,9 @@ float angl2points(Vector2 v1, Vector2 v2);
 float absdiff(float num1, float num2);
 float getabs(float value);
 
+// The colour every drop shadow is drawn in: black at 0.7.
+Color shcol();
+
 // ------------------------------------------------------------ sidebar lines
 
 struct xmsg {
