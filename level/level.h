@@ -184,6 +184,10 @@ inline constexpr int kItemRedraws = 100;
 
 // ------------------------------------------------------------ special levels
 
+// Boss number 1's own pictures (walk left and right, attack, idle), loaded
+// each time that boss is made; empty textures until then.
+extern Texture2D bossWALKL, bossWALKR, bossATK, bossIDL;
+
 void makebosslev();
 void makeboss();
 void maketreasureroom();

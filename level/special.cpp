@@ -4,6 +4,8 @@
 #include "level/level.h"
 #include "shell/shell.h"
 
+Texture2D bossWALKL{}, bossWALKR{}, bossATK{}, bossIDL{};
+
 namespace {
 
 void bareroom(x1scr &lev, Rectangle rec) {
