@@ -312,6 +312,7 @@ void Canvas::scaleInto(Canvas &dst, int sx, int sy, int bw, int bh, int dx, int 
         for (int i = 0; i < bw * k; ++i) dst.set(dx + i, dy + j, get(sx + i / k, sy + j / k));
 }
 
-bool Canvas::writePng(const std::string &path) const {
+bool Canvas::writePng(const std::string &path, int level) const {
+    stbi_write_png_compression_level = level;
     return stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
 }

@@ -108,5 +108,6 @@ struct Canvas {
     // Scale a box up by an integer factor into `dst` at (dx, dy).
     void scaleInto(Canvas &dst, int sx, int sy, int bw, int bh, int dx, int dy, int k) const;
 
-    bool writePng(const std::string &path) const;
+    // level: zlib effort (8 is stb's default; review sheets use less).
+    bool writePng(const std::string &path, int level = 8) const;
 };
