@@ -160,7 +160,7 @@ Canvas makehelp() {
         {iconpotion, "put potions and scrolls in the quick", "slots; scrolls cost mana."},
         {iconheart, "lose every heart and the run is over;", "a new run starts at the camp."},
         {icontent, "at the camp: upgrade weapons, brew potions,", "unlock items and keep loot in the store room."},
-        {iconkey, "every tenth level a boss waits. beat it", "for a boss key. three keys end the game."},
+        {iconkey, "after every ten levels a boss waits. beat", "it for a boss key. three keys end the game."},
     };
     int y = 48;
     for (const xtip &t : tips) {

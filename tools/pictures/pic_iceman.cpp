@@ -107,14 +107,17 @@ void drawiceman(Canvas &c, const xpose &p) {
     for (int s = -1; s <= 1; s += 2) {
         float ex = hx + s * 6 + p.look;
         if (p.blink) {
-            c.rect((int)ex - 3, (int)hy - 1, 6, 1, deep);
+            c.rect((int)ex - 4, (int)hy - 1, 8, 2, deep);
         } else {
-            c.rect((int)ex - 3, (int)hy - 4, 6, 5, deep);
-            c.rect((int)ex - 2, (int)hy - 3, 4, 3, p.charge > 0.5f ? RGB(255, 255, 255) : glow);
+            c.rect((int)ex - 4, (int)hy - 5, 8, 7, deep);
+            c.rect((int)ex - 3, (int)hy - 4, 6, 5, p.charge > 0.5f ? RGB(255, 255, 255) : glow);
+            c.rect((int)ex - 3, (int)hy - 4, 2, 2, RGB(255, 255, 255));
         }
     }
-    c.rect((int)hx - 9, (int)hy - 7, 7, 2, iced);
-    c.rect((int)hx + 2, (int)hy - 7, 7, 2, iced);
+    // frowning brow and a jagged mouth
+    c.rect((int)(hx + p.look) - 11, (int)hy - 8, 8, 2, iced);
+    c.rect((int)(hx + p.look) + 3, (int)hy - 8, 8, 2, iced);
+    for (int i = 0; i < 5; i++) c.rect((int)(hx + p.look) - 5 + i * 2, (int)hy + 5 + (i % 2), 2, 2, deep);
     drawarm(c, 92, 50 + by, p.arm[1], 1);
 }
 
@@ -162,8 +165,8 @@ xpose walkpose(int f, int n) {
     p.bob = -std::fabs(std::sin(t)) * 2.5f;
     for (int s = 0; s < 2; s++) {
         float ph = t + s * kPi;
-        p.step[s] = std::cos(ph) * 5;
-        p.lift[s] = std::max(0.f, std::sin(ph)) * 5;
+        p.step[s] = std::cos(ph) * 7;
+        p.lift[s] = std::max(0.f, std::sin(ph)) * 7;
     }
     p.arm[0] = -std::cos(t) * 0.45f;
     p.arm[1] = std::cos(t) * 0.45f;

@@ -1,4 +1,4 @@
-// Shared picture pieces: the palette of the whole-screen pictures and small
+// Shared picture pieces: the colours of the whole-screen pictures and small
 // composite shapes used by more than one of them.
 #pragma once
 #include <cstdint>
@@ -6,23 +6,24 @@
 
 #include "canvas.h"
 
+// The pages' colours: the atlas palette's tones, plus two panel shades.
 namespace pc {
-const rgba ink = RGB(24, 16, 32);        // outlines, shadows
+const rgba ink = pal::ink;               // outlines, shadows
 const rgba night = RGB(38, 30, 56);      // panels
-const rgba night2 = RGB(58, 46, 84);     // panel lights
-const rgba white = RGB(244, 240, 232);
-const rgba grey = RGB(150, 146, 160);
-const rgba greyd = RGB(96, 92, 110);
-const rgba gold = RGB(250, 200, 70);
-const rgba goldd = RGB(196, 128, 40);
-const rgba pink = RGB(255, 80, 170);
-const rgba cyan = RGB(90, 220, 240);
-const rgba green = RGB(110, 210, 90);
-const rgba red = RGB(230, 70, 70);
-const rgba blue = RGB(70, 120, 230);
-const rgba skin = RGB(246, 196, 150);
-const rgba skind = RGB(200, 140, 100);
-}  // namespace pal
+const rgba night2 = RGB(58, 46, 84);     // panel rims
+const rgba white = pal::bone.hi;
+const rgba grey = pal::grey.light;
+const rgba greyd = pal::grey.base;
+const rgba gold = pal::gold.base;
+const rgba goldd = pal::gold.shade;
+const rgba pink = pal::pink.base;
+const rgba cyan = pal::cyan.base;
+const rgba green = pal::green.base;
+const rgba red = pal::red.base;
+const rgba blue = pal::blue.base;
+const rgba skin = pal::skin.base;
+const rgba skind = pal::skin.shade;
+}  // namespace pc
 
 // A dark rounded panel with a light rim.
 void drawpanel(Canvas &c, int x, int y, int w, int h, rgba fill, rgba rim);
