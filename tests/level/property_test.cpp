@@ -198,3 +198,27 @@ TEST(LevelProperties, ThousandSeedsHoldEveryInvariant) {
     }
     bosskey1 = bosskey2 = bosskey3 = false;
 }
+
+TEST(LevelProperties, ReachabilityCheckIsStoppedByAWallRing) {
+    // Guards the property above against a fill that walks through walls.
+    buildafter(0, 1);
+    x1scr lev = levels[levNum];
+    EXPECT_TRUE(floodfill(lev).stairs);
+    const Rectangle box{pl.rec.x - b, pl.rec.y - b, pl.rec.width + b2, pl.rec.height + b2};
+    for (float x = box.x - b; x < box.x + box.width + b; x += b / 2) {
+        lev.walls.push_back({});
+        lev.walls.back().rec = {x, box.y - b, b / 2, b};
+        lev.walls.push_back({});
+        lev.walls.back().rec = {x, box.y + box.height, b / 2, b};
+    }
+    for (float y = box.y; y < box.y + box.height; y += b / 2) {
+        lev.walls.push_back({});
+        lev.walls.back().rec = {box.x - b, y, b, b / 2};
+        lev.walls.push_back({});
+        lev.walls.back().rec = {box.x + box.width, y, b, b / 2};
+    }
+    const xreach r = floodfill(lev);
+    EXPECT_FALSE(r.stairs);
+    EXPECT_TRUE(r.rooms[0]);
+    for (size_t k = 1; k < r.rooms.size(); k++) EXPECT_FALSE(r.rooms[k]);
+}
