@@ -1,26 +1,307 @@
+// Program entry, start-up, the frame loop and shutdown.
 #include "shell/app.h"
 
+#include <chrono>
+
+#include "camp/camp.h"
+#include "combat/combat.h"
+#include "content/content.h"
+#include "enemies/enemies.h"
+#include "items/items.h"
+#include "level/level.h"
 #include "raylib.h"
+#include "shell/imgs.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+#include "ui/ui.h"
+#include "world/world.h"
 
 namespace {
+
 bool g_quit = false;
+double g_loadSeconds = 0;
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// The start values of the shell's state and of the screen flags, so that a
+// second start-up in the same process (tests) begins where the first did.
+void resetstartvalues() {
+    frames = 0;
+    delta = 0;
+    xxl = xl = lrg = med = false;
+    cam2 = camStrucs = camMap = camInven = camBase = camEnd = Camera2D{};
+    pause_ = false;
+    shaderon = false;
+    levT = levSecs = levMins = 0;
+    fadeblinkF = 0.7f;
+    fadeblink = false;
+    fadeblinkF2 = 1.0f;
+    fadeblink2 = false;
+    scopeon = false;
+    scopeT = 0;
+    scopeZmax = cam2Zorig = 0;
+    inpL = inpR = mouseoff = false;
+    mouseoffpos = gameCursor = cursorV2 = cursorV2cam = cursorV2Base = cursorV2camInven = cursorV2Strucs = {0, 0};
+    controllerINITIAL = false;
+    disconnectT = 0;
+    currentMusic = 0;
+    musicon = false;
+    volume = 5;
+    volumemax = 10;
+    prevol = 5;
+    dispMusic = 3;
+    prevMusic = 3;
+    audfx.clear();
+    music.clear();
+    msg.clear();
+    intro = startScreen = gameover = endgame = false;
+    charscr = helpon = options = credits = exit_ = loadon = false;
+    invenInfo = inMenuOn = false;
+    inMenuItm = blankint;
+    invDisTxtT = 0;
+    deadZ = 0.3f;
+    stickMov = 0.55f;
+    baseon = exiting = false;
+    base = xbas{};
+    storeItm.clear();
+    storeunlocked = false;
+    // What start-up relies on of a fresh program: no hero yet, no level played.
+    pl = xplayer{};
+    pl2 = xplayer{};
+    levels.clear();
+    levNumDis = 0;
+    bosson = bosslevon = false;
+    treasureroom = false;
+}
+
+}  // namespace
+
+void init() {
+    b2 = 2 * b;
+    b3 = 3 * b;
+    b4 = 4 * b;
+    b5 = 5 * b;
+    b6 = 6 * b;
+    b7 = 7 * b;
+    b8 = 8 * b;
+    b9 = 9 * b;
+    b10 = 10 * b;
+    bq = b * 0.25f;
+    bq3 = bq * 3;
+    be = b * 0.125f;
+    be3 = be * 3;
+    be5 = be * 5;
+    be7 = be * 7;
+    tx2 = 2 * tx;
+    tx3 = 3 * tx;
+    tx4 = 4 * tx;
+    tx5 = 5 * tx;
+    tx6 = 6 * tx;
+    tx7 = 7 * tx;
+    tx8 = 8 * tx;
+    tx9 = 9 * tx;
+    tx10 = 10 * tx;
+    introT1 = introT2 = introT3 = 2 * fps;
+}
+
+void makesizeclass() {
+    xxl = xl = lrg = med = false;
+    if (scrH >= 2160) {
+        xxl = true;
+        cam2.zoom = 4;
+    } else if (scrH >= 1440) {
+        xl = true;
+        cam2.zoom = 3;
+    } else if (scrH >= 1051) {
+        lrg = true;
+        cam2.zoom = 2.5f;
+    } else if (scrH >= 900) {
+        lrg = true;
+        cam2.zoom = 2;
+    } else if (scrH >= 720) {
+        med = true;
+        cam2.zoom = 1.75f;
+    } else {
+        med = true;
+        cam2.zoom = 1;
+    }
+}
+
+void makecameras() {
+    const float W = scrWF32;
+    const float H = scrHF32;
+    const Vector2 centre{W * 0.5f, H * 0.5f};
+
+    camStrucs.target = cnt;
+    camInven.target = cnt;
+    camStrucs.offset.x = W * 0.5f;
+    camInven.offset.x = W * 0.5f;
+    if (xxl) {
+        camStrucs.offset.y = H / 0.89f;
+        camStrucs.zoom = 2.25f;
+        camInven.offset.y = H / 0.89f;
+        camInven.zoom = 2.25f;
+        camMap.zoom = 0.2f;
+        camEnd.zoom = 2.5f;
+    } else if (xl) {
+        camStrucs.offset.y = H / 1.35f;
+        camStrucs.zoom = 1.5f;
+        camInven.offset.y = H / 1.35f;
+        camInven.zoom = 1.5f;
+        camMap.zoom = 0.15f;
+        camEnd.zoom = 1.5f;
+    } else if (lrg) {
+        camStrucs.offset.y = H * 0.5f;
+        camStrucs.zoom = 1;
+        camInven.offset.y = optionsRec.height / 4.05f;
+        camInven.zoom = 1;
+        camMap.zoom = 0.1f;
+        camEnd.zoom = 1;
+    } else {
+        camStrucs.offset.y = H / 2.7f;
+        camStrucs.zoom = 0.75f;
+        camInven.offset.y = optionsRec.height / 5;
+        camInven.zoom = 0.8f;
+        camMap.zoom = 0.1f;
+        camEnd.zoom = 0.75f;
+    }
+
+    // The camp is 720 high: its zoom makes it fill the screen's height. Below
+    // 720 the same formula keeps it whole; the floor keeps it visible on any
+    // screen.
+    camBase.target = cnt;
+    camBase.offset = centre;
+    camBase.zoom = (H - 720) / 720 + 1;
+    if (camBase.zoom < 0.25f) camBase.zoom = 0.25f;
+
+    camEnd.target = cnt;
+    camEnd.offset = centre;
+}
+
+void makeshaders() { shader = LoadShader(nullptr, med ? "shaders/bloom_sml.fs" : "shaders/bloom.fs"); }
+
+void initialWindow() {
+    SetExitKey(KEY_NULL);
+    const Clock::time_point t0 = Clock::now();
+    renderTarget = LoadRenderTexture(scrW32, scrH32);
+    imgs = LoadTexture("img/imgs.png");
+    endimg = LoadTexture("img/end.png");
+    helpimg = LoadTexture("img/help.png");
+    controlsimg = LoadTexture("img/controls.png");
+    shaderon = true;
+    makeshaders();
+    makeimgs();
+    g_loadSeconds = since(t0);
+    cams();
+    SetMousePosition(static_cast<int>(cnt.x + b2), static_cast<int>(cnt.y));
+    introAnim = anm[204].rec;
+    makeinitial();
+    const Clock::time_point t1 = Clock::now();
+    makesound();
+    g_loadSeconds += since(t1);
+    makeweaponsINTIIAL();
+    makeitemsINITAL();
+    makeenemiesINITIAL();
+    makeplayer();
+    makebase();
+    makelevel();
+    makePotionList();
+    makeScrollList();
+    readsaves();
+    controllerINITIAL = IsGamepadAvailable(0);
+    SetMasterVolume(static_cast<float>(volume) / 10);
+    SetMusicVolume(music[currentMusic], static_cast<float>(volume) / 10);
+    PlayMusicStream(music[currentMusic]);
+    musicon = true;
+    exitmsg = exitTxt[static_cast<size_t>(rInt(0, static_cast<int64_t>(exitTxt.size())))];
+    scanlines = true;
+    pixels = true;
+    if (med) {
+        scanlines = false;
+        pixels = false;
+    }
+    pause_ = true;
+    intro = true;
+}
+
+void unload() {
+    UnloadShader(shader);
+    UnloadRenderTexture(renderTarget);
+    UnloadTexture(imgs);
+    UnloadTexture(controlsimg);
+    UnloadTexture(endimg);
+    UnloadTexture(helpimg);
+    UnloadTexture(bossATK);
+    UnloadTexture(bossIDL);
+    UnloadTexture(bossWALKL);
+    UnloadTexture(bossWALKR);
+    for (const Texture2D &t : raylibAnim) UnloadTexture(t);
+    for (const Sound &s : audfx) UnloadSound(s);
+    for (const Music &m : music) UnloadMusicStream(m);
 }
 
 void startGame() {
     g_quit = false;
+    resetstartvalues();
+    init();
+    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT);
+    SetTraceLogLevel(LOG_ERROR);
     InitWindow(0, 0, "Mr Pockleby Dungeon Adventure");
-    SetTargetFPS(60);
+    InitAudioDevice();
+    SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
+    scrW = GetScreenWidth();
+    scrH = GetScreenHeight();
+    scrW32 = static_cast<int32_t>(scrW);
+    scrH32 = static_cast<int32_t>(scrH);
+    scrWF32 = static_cast<float>(scrW);
+    scrHF32 = static_cast<float>(scrH);
+    cnt = {scrWF32 * 0.5f, scrHF32 * 0.5f};
+    optionsRec = {cnt.x - b10, 0, 2 * b10, 2 * scrHF32};
+    makesizeclass();
+    makecameras();
+    initialWindow();
+    SetTargetFPS(fps);
 }
 
 bool runFrame() {
     if (g_quit || WindowShouldClose()) return false;
+    delta = GetFrameTime();
+    frames++;
     BeginDrawing();
     ClearBackground(BLACK);
+    if (shaderon) {
+        BeginTextureMode(renderTarget);
+        ClearBackground(BLACK);
+        BeginMode2D(cam2);
+        drawcam();
+        EndMode2D();
+        drawnocam();
+        EndTextureMode();
+        BeginShaderMode(shader);
+        const Texture2D &t = renderTarget.texture;
+        DrawTextureRec(t, {0, 0, static_cast<float>(t.width), -static_cast<float>(t.height)}, {0, 0}, WHITE);
+        EndShaderMode();
+    } else {
+        ClearBackground(BLACK);
+        BeginMode2D(cam2);
+        drawcam();
+        EndMode2D();
+        drawnocam();
+    }
+    drawnoRender();
+    up();
     EndDrawing();
     return !g_quit;
 }
 
-void stopGame() { CloseWindow(); }
+void stopGame() {
+    unload();
+    CloseAudioDevice();
+    CloseWindow();
+}
 
 void requestQuit() { g_quit = true; }
 bool quitRequested() { return g_quit; }
+double startupLoadSeconds() { return g_loadSeconds; }

@@ -73,8 +73,6 @@ extern const std::vector<std::string> exitTxt;
 void initialWindow();
 void makeshaders();
 void unload();
-// Builds the atlas tables and loads the intro frames (defined with the tables).
-void makeimgs();
 
 // ---------------------------------------------------------- update, cameras
 
