@@ -61,8 +61,9 @@ struct blockmaker {
     int row(const std::string &key, int r, bool backward, bool mirrored = false) {
         return strip(key, r, -1, ANM_DEF[r][0], ANM_DEF[r][1], ANM_DEF[r][2], backward, mirrored);
     }
-    // The picture one step past a strip's end: a repeat of its first frame.
-    void pad(const std::string &key, int w, int h, int count, bool mirror) { cell(key, w, h, 0, count, mirror, true); }
+    // The picture one step past a strip's end: a repeat of its last frame,
+    // which is what a strip run past its end should go on showing.
+    void pad(const std::string &key, int w, int h, int count, bool mirror) { cell(key, w, h, count - 1, count, mirror, true); }
     void etc(const std::string &key, int r) {
         b.etcRows.push_back({r, int(b.cells.size())});
         cell(key, ETC_SIZE[r][0], ETC_SIZE[r][1], 0, 1, false);
