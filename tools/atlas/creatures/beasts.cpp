@@ -47,10 +47,13 @@ void paintYellowdino(Canvas &c, int x, int y, int, int, int f, int n) {
     c.ball(x + 14.0f, y + 21 + bob, 8, 7, pal::yellow);
     c.ellipse(x + 16.0f, y + 24 + bob, 4, 3, pal::yellow.hi);
     c.ball(x + 21.0f, y + 11 + bob, 6, 5.5f, pal::yellow);
-    c.rect(x + 22, int(y + 14 + bob), 6, 2, pal::yellow.shade);  // jaw
+    c.rect(x + 23, int(y + 9 + bob), 7, 4, pal::yellow.base);     // long snout
+    c.rect(x + 23, int(y + 12 + bob), 7, 1, pal::yellow.shade);
+    c.rect(x + 22, int(y + 14 + bob), 7, 2, pal::yellow.shade);  // jaw
+    for (int i = 0; i < 3; ++i) c.set(x + 24 + i * 2, int(y + 13 + bob), pal::white);  // teeth
     for (int i = 0; i < 3; ++i) kit::tri(c, x + 13.0f + i * 3, y + 15 + bob - i * 2, x + 16.0f + i * 3, y + 14 + bob - i * 2, x + 13.0f + i * 3, y + 11 + bob - i * 2, pal::orange.base);
     kit::eye(c, x + 23.0f, y + 9 + bob, 1.6f);
-    c.set(x + 26, int(y + 12 + bob), pal::ink);  // nostril
+    c.set(x + 28, int(y + 10 + bob), pal::ink);  // nostril
     kit::limb(c, x + 19.0f, y + 20 + bob, x + 22.0f, y + 22 + bob, 1.8f, pal::yellow);
     if (f % 3 == 0) c.disc(x + 29.0f, y + 13 + bob, 1.5f, pal::fire.light);  // a wisp of flame
 }
