@@ -124,6 +124,16 @@ TEST(StartingHero, StartingValuesSlotsAndStrips) {
         covered = left + a.W * (a.frames + 1);
     }
     EXPECT_EQ(covered, 1536.0f);
+
+    // Standing left runs backwards through four frames and starts again.
+    xanim &left = pl.anim[1];
+    std::vector<float> seen;
+    for (int i = 0; i < 5; i++) {
+        seen.push_back(left.rec.x);
+        stepBackward(left.rec.x, left);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{224, 192, 160, 128, 224}));
+    left.rec.x = left.X;
 }
 
 TEST(StartingHero, CampFigureSharesTheHerosStrips) {
