@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -25,7 +26,13 @@ struct Vertex {
     float x, y, u, v;
     unsigned char r, g, b, a;
 };
-constexpr int kMaxVertices = 6 * 8192;  // a multiple of 6: quads never split
+// Everything is drawn as quads of four vertices and a shared index pattern
+// (a triangle repeats its last vertex), so each corner is shaded once.
+constexpr int kMaxQuads = 8192;  // one batch
+constexpr int kMaxVertices = 4 * kMaxQuads;
+// The GPU-side stream batches are appended to; it is orphaned only when full,
+// a few times a second at most, instead of once per batch.
+constexpr int kStreamVertices = 16 * kMaxVertices;
 
 struct Program {
     GLuint id = 0;
@@ -41,7 +48,8 @@ constexpr int kAtlasW = kCellW * kAtlasCols, kAtlasH = kCellH * kAtlasRows;
 
 struct Renderer {
     bool ready = false;
-    GLuint vao = 0, vbo = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    int streamAt = 0;  // first free vertex in the stream
     std::vector<Vertex> vertices;
     int count = 0;
     GLuint texture = 0;  // the batch's texture
@@ -110,10 +118,22 @@ void flush() {
     }
     bindTexture(g_r.texture);
     glBindBuffer(GL_ARRAY_BUFFER, g_r.vbo);
-    // Orphan the store so the driver never waits on the previous draw.
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * kMaxVertices, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(Vertex) * g_r.count), g_r.vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, g_r.count);
+    if (g_r.streamAt + g_r.count > kStreamVertices) {
+        // Orphan: the driver hands out fresh storage and nothing waits for
+        // the draws still reading the old one.
+        glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * kStreamVertices, nullptr, GL_STREAM_DRAW);
+        g_r.streamAt = 0;
+    }
+    // Unsynchronised: this range has not been written since the last orphan.
+    GLsizeiptr bytes = static_cast<GLsizeiptr>(sizeof(Vertex) * g_r.count);
+    void *dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(sizeof(Vertex) * g_r.streamAt), bytes,
+                                 GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (dst) {
+        std::memcpy(dst, g_r.vertices.data(), static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+        glDrawElementsBaseVertex(GL_TRIANGLES, g_r.count / 4 * 6, GL_UNSIGNED_SHORT, nullptr, g_r.streamAt);
+        g_r.streamAt += g_r.count;
+    }
     g_r.count = 0;
     g_r.drawCalls++;
 }
@@ -168,21 +188,20 @@ inline Vertex vert(float x, float y, float u, float v, Color c) { return Vertex{
 // bottom-right, bottom-left, with texture coordinates spanning u0..u1, v0..v1.
 void quad(GLuint texture, const Vector2 p[4], float u0, float v0, float u1, float v1, Color c) {
     if (!g_r.ready) return;
-    Vertex *o = reserve(texture, 6);
+    Vertex *o = reserve(texture, 4);
     o[0] = vert(p[0].x, p[0].y, u0, v0, c);
     o[1] = vert(p[3].x, p[3].y, u0, v1, c);
     o[2] = vert(p[2].x, p[2].y, u1, v1, c);
-    o[3] = o[0];
-    o[4] = o[2];
-    o[5] = vert(p[1].x, p[1].y, u1, v0, c);
+    o[3] = vert(p[1].x, p[1].y, u1, v0, c);
 }
 
 void solidTriangle(Vector2 a, Color ca, Vector2 b, Color cb, Vector2 c, Color cc) {
     if (!g_r.ready) return;
-    Vertex *o = reserve(g_r.font, 3);
+    Vertex *o = reserve(g_r.font, 4);
     o[0] = vert(a.x, a.y, g_r.whiteU, g_r.whiteV, ca);
     o[1] = vert(b.x, b.y, g_r.whiteU, g_r.whiteV, cb);
     o[2] = vert(c.x, c.y, g_r.whiteU, g_r.whiteV, cc);
+    o[3] = o[2];  // the quad's second triangle has no area
 }
 
 // The corners of `dest` placed so that `origin` (in dest units) lands on
@@ -339,7 +358,16 @@ void renderInit() {
     glBindVertexArray(g_r.vao);
     glGenBuffers(1, &g_r.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g_r.vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * kMaxVertices, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(Vertex) * kStreamVertices, nullptr, GL_STREAM_DRAW);
+    std::vector<unsigned short> indices(static_cast<size_t>(kMaxQuads) * 6);
+    for (int q = 0; q < kMaxQuads; q++) {
+        const unsigned short b = static_cast<unsigned short>(q * 4), pattern[6] = {0, 1, 2, 0, 2, 3};
+        for (int k = 0; k < 6; k++) indices[static_cast<size_t>(q) * 6 + k] = static_cast<unsigned short>(b + pattern[k]);
+    }
+    glGenBuffers(1, &g_r.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g_r.ibo);  // part of the vertex array's state
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned short)),
+                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void *>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
@@ -366,6 +394,7 @@ void renderShutdown() {
     for (auto &[id, p] : g_r.programs) glDeleteProgram(id);
     glDeleteTextures(1, &g_r.font);
     glDeleteBuffers(1, &g_r.vbo);
+    glDeleteBuffers(1, &g_r.ibo);
     glDeleteVertexArrays(1, &g_r.vao);
     g_r = Renderer{};
 }
@@ -394,7 +423,7 @@ void ClearBackground(Color c) {
     if (!g_r.ready) return;
     flush();
     glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void BeginMode2D(Camera2D camera) {
@@ -442,20 +471,23 @@ void EndShaderMode() {
 
 // ------------------------------------------------------------------ textures
 
-Image LoadImage(const char *fileName) {
+namespace {
+// RGBA8 pixels of a picture file, or an image without data.
+Image decodeImage(const char *fileName) {
     Image img{};
     int comp = 0;
-    if (!rlx::fileExists(fileName)) {
-        rlx::log(LOG_WARNING, std::string("IMAGE: failed to load ") + (fileName ? fileName : "(null)"));
-        return img;
-    }
+    if (!rlx::fileExists(fileName)) return img;
     img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
-    if (!img.data) {
-        rlx::log(LOG_WARNING, std::string("IMAGE: cannot decode ") + fileName);
-        return Image{};
-    }
+    if (!img.data) return Image{};
     img.mipmaps = 1;
     img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
+}
+}  // namespace
+
+Image LoadImage(const char *fileName) {
+    Image img = decodeImage(fileName);
+    if (!img.data) rlx::log(LOG_WARNING, std::string("IMAGE: failed to load ") + (fileName ? fileName : "(null)"));
     return img;
 }
 
@@ -472,7 +504,7 @@ Texture2D LoadTexture(const char *fileName) {
         rlx::log(LOG_WARNING, "TEXTURE: no window yet, cannot load textures");
         return Texture2D{};
     }
-    Image img = LoadImage(fileName);
+    Image img = decodeImage(fileName);
     if (!img.data) {
         rlx::log(LOG_WARNING, std::string("TEXTURE: failed to load ") + (fileName ? fileName : "(null)"));
         return Texture2D{};
@@ -502,41 +534,35 @@ RenderTexture2D LoadRenderTexture(int width, int height) {
     flush();
     GLint current = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
+    // Colour only: nothing in 2D tests depth.
     GLuint color = makeTexture(width, height, nullptr);
-    GLuint depth = 0, fbo = 0;
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
         glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     // Back to whatever target was being drawn to.
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
     if (!complete) {
         rlx::log(LOG_WARNING, "FBO: render texture is incomplete");
         glDeleteFramebuffers(1, &fbo);
-        glDeleteRenderbuffers(1, &depth);
         deleteTexture(color);
         return rt;
     }
     rt.id = fbo;
     rt.texture = Texture2D{color, width, height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
-    rt.depth = Texture2D{depth, width, height, 1, 0};
     return rt;
 }
 
 void UnloadRenderTexture(RenderTexture2D target) {
     if (!g_r.ready || target.id == 0) return;
     flush();
-    GLuint fbo = target.id, depth = target.depth.id;
+    GLuint fbo = target.id;
     glDeleteFramebuffers(1, &fbo);
-    if (depth) glDeleteRenderbuffers(1, &depth);
     deleteTexture(target.texture.id);
 }
 

@@ -99,6 +99,19 @@ TEST_F(Smoke, BackendIsTheRealOne) {
     EXPECT_GT(GetMonitorWidth(0), 0);
 }
 
+TEST_F(Smoke, BorderlessWindowCoversTheMonitorAndComesBack) {
+    SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
+    EXPECT_TRUE(IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE));
+    frame();
+    EXPECT_EQ(GetScreenWidth(), GetMonitorWidth(0));
+    EXPECT_EQ(GetScreenHeight(), GetMonitorHeight(0));
+    ClearWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
+    frame();
+    EXPECT_FALSE(IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE));
+    EXPECT_EQ(GetScreenWidth(), kW);
+    EXPECT_EQ(GetScreenHeight(), kH);
+}
+
 TEST_F(Smoke, SceneThroughRenderTextureAndGlowShader) {
     writeSprite("sprite.png");
     {
