@@ -59,6 +59,15 @@ void contactSheet(const xlayout &L, const Canvas &atlas, const std::string &path
     fixedLabels("w", BGI2_FIXED, 7);
     for (int i = 0; i < SPLAT_COUNT; ++i) drawLabel(sheet, i * SPLAT_SIZE * k, SPLAT_Y * k, "s" + std::to_string(i), fg, bg);
     sheet.writePng(path, 2);
+    // The same sheet in tiles that fit a screen.
+    const int tile = 1280;
+    std::string stem = path.substr(0, path.size() - 4);
+    for (int ty = 0; ty * tile < sheet.h; ++ty)
+        for (int tx = 0; tx * tile < sheet.w; ++tx) {
+            Canvas part(std::min(tile, sheet.w - tx * tile), std::min(tile, sheet.h - ty * tile));
+            part.blit(sheet, tx * tile, ty * tile, part.w, part.h, 0, 0);
+            part.writePng(stem + "_" + std::to_string(ty) + "_" + std::to_string(tx) + ".png", 2);
+        }
 }
 
 // Every strip as a row: its frames in the order they are shown, at 2x.

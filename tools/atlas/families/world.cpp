@@ -149,9 +149,14 @@ void registerWorld() {
                     p.ball(0.3f, 0.4f, 0.1f, 0.09f, pal::bone);
                     p.ell(0.28f, 0.4f, 0.02f, 0.02f, pal::ink);
                     break;
-                default:  // worn rug
+                default:  // worn rug with a fringe and a diamond
+                    for (int k = 0; k < 8; ++k) {
+                        p.line(0.24f + k * 0.075f, 0.2f, 0.24f + k * 0.075f, 0.28f, 0.015f, pal::tan.light);
+                        p.line(0.24f + k * 0.075f, 0.72f, 0.24f + k * 0.075f, 0.8f, 0.015f, pal::tan.light);
+                    }
                     p.box(0.2f, 0.26f, 0.6f, 0.48f, pal::red);
-                    p.frame_(0.26f, 0.32f, 0.48f, 0.36f, pal::gold.base);
+                    p.poly({0.5f, 0.32f, 0.7f, 0.5f, 0.5f, 0.68f, 0.3f, 0.5f}, pal::gold.base);
+                    p.poly({0.5f, 0.4f, 0.6f, 0.5f, 0.5f, 0.6f, 0.4f, 0.5f}, pal::red.shade);
                     break;
             }
         });
