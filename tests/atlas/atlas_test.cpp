@@ -313,27 +313,26 @@ TEST(AtlasPicture, NoTwoPicturesShareAPixel) {
     struct pic {
         std::string name;
         Rectangle r;
-        bool fixed;
     };
     std::vector<pic> pics;
     for (int r = 0; r < 214; ++r)
-        if (r != 121) pics.push_back({"etc " + std::to_string(r), etc[r], false});
+        if (r != 121) pics.push_back({"etc " + std::to_string(r), etc[r]});
     for (int r = 0; r < 206; ++r) {
         if (r == 122) continue;  // the same strip as row 121
         for (int i = 0; i <= int(anm[r].frames); ++i)
-            pics.push_back({"strip " + std::to_string(r) + "." + std::to_string(i), frameOf(r, i), false});
+            pics.push_back({"strip " + std::to_string(r) + "." + std::to_string(i), frameOf(r, i)});
     }
-    for (size_t i = 0; i < rocksI.size(); ++i) pics.push_back({"rock " + std::to_string(i), rocksI[i], true});
-    for (size_t i = 0; i < flowers.size(); ++i) pics.push_back({"flower " + std::to_string(i), flowers[i], true});
-    for (size_t i = 0; i < bgilist.size(); ++i) pics.push_back({"decal " + std::to_string(i), bgilist[i].img, true});
-    for (size_t i = 0; i < bgilist2.size(); ++i) pics.push_back({"wall decal " + std::to_string(i), bgilist2[i].img, true});
-    for (size_t i = 0; i < floortiles.size(); ++i) pics.push_back({"floor " + std::to_string(i), floortiles[i], true});
-    for (size_t i = 0; i < walltiles.size(); ++i) pics.push_back({"wall " + std::to_string(i), walltiles[i], true});
-    for (size_t i = 0; i < splat.size(); ++i) pics.push_back({"splat " + std::to_string(i), splat[i], true});
-    pics.push_back({"redantenna hit right", {955, 84, 22, 22}, true});
-    pics.push_back({"redantenna hit left", {977, 84, 22, 22}, true});
-    pics.push_back({"crocodile hit right", {1237, 301, 32, 32}, true});
-    pics.push_back({"crocodile hit left", {1652, 301, 32, 32}, true});
+    for (size_t i = 0; i < rocksI.size(); ++i) pics.push_back({"rock " + std::to_string(i), rocksI[i]});
+    for (size_t i = 0; i < flowers.size(); ++i) pics.push_back({"flower " + std::to_string(i), flowers[i]});
+    for (size_t i = 0; i < bgilist.size(); ++i) pics.push_back({"decal " + std::to_string(i), bgilist[i].img});
+    for (size_t i = 0; i < bgilist2.size(); ++i) pics.push_back({"wall decal " + std::to_string(i), bgilist2[i].img});
+    for (size_t i = 0; i < floortiles.size(); ++i) pics.push_back({"floor " + std::to_string(i), floortiles[i]});
+    for (size_t i = 0; i < walltiles.size(); ++i) pics.push_back({"wall " + std::to_string(i), walltiles[i]});
+    for (size_t i = 0; i < splat.size(); ++i) pics.push_back({"splat " + std::to_string(i), splat[i]});
+    pics.push_back({"redantenna hit right", {955, 84, 22, 22}});
+    pics.push_back({"redantenna hit left", {977, 84, 22, 22}});
+    pics.push_back({"crocodile hit right", {1237, 301, 32, 32}});
+    pics.push_back({"crocodile hit left", {1652, 301, 32, 32}});
     // The overlaps that the fixed places themselves make: rock 1's bottom rows
     // over rock 4's top, floor decals 4 and 5, boss 8's second band one row
     // into its first, and the crocodile's left hit image on decal 6's last row.
