@@ -1,14 +1,11 @@
-// Runs the start-up's builders once, in the start-up's order, before any test:
-// window and units, the atlas tables, then the weapon, item and enemy
-// catalogues and the hero.
+// The game's own start-up, once for the whole binary, on a 1280 x 720 screen:
+// the atlas tables first, then the weapon, item and enemy catalogues and the
+// hero, then the camp and the first level, exactly as the program starts.
 #include <gtest/gtest.h>
 
-#include "content/content.h"
 #include "content_fixture.h"
 #include "rl_test.h"
-#include "shell/imgs.h"
-#include "shell/shell.h"
-#include "shell/util.h"
+#include "shell/app.h"
 
 namespace {
 
@@ -16,19 +13,9 @@ class ContentStartUp : public ::testing::Environment {
   public:
     void SetUp() override {
         rltest::setMonitorSize(testScrW, testScrH);
-        InitWindow(0, 0, "Mr Pockleby Dungeon Adventure");
-        init();
-        scrW = GetScreenWidth();
-        scrH = GetScreenHeight();
-        cnt = {static_cast<float>(scrW) / 2, static_cast<float>(scrH) / 2};
-        seedrand(1);
-        makeimgs();
-        makeweaponsINTIIAL();
-        makeitemsINITAL();
-        makeenemiesINITIAL();
-        makeplayer();
+        startGame();
     }
-    void TearDown() override { CloseWindow(); }
+    void TearDown() override { stopGame(); }
 };
 
 ::testing::Environment *const startUp = ::testing::AddGlobalTestEnvironment(new ContentStartUp);

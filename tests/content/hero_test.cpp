@@ -157,6 +157,10 @@ void newRun() {
 }
 
 TEST(StartingHero, NewRunRebuildsAnEqualHero) {
+    // The start-up's first level has since given the hero his grace period
+    // (and other tests may have moved him); a new run starts from makeplayer.
+    newRun();
+    EXPECT_EQ(pl.hpT, 0);
     const xplayer first = pl;
     const std::vector<xanim> firstStrips = heroStrips;
     const xstats firstStats = stats;
