@@ -316,7 +316,7 @@ TEST(AtlasPicture, NoTwoPicturesShareAPixel) {
     };
     std::vector<pic> pics;
     for (int r = 0; r < 214; ++r)
-        if (r != 121) pics.push_back({"etc " + std::to_string(r), etc[r]});
+        pics.push_back({"etc " + std::to_string(r), etc[r]});
     for (int r = 0; r < 206; ++r) {
         if (r == 122) continue;  // the same strip as row 121
         for (int i = 0; i <= int(anm[r].frames); ++i)
