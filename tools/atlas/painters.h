@@ -55,9 +55,11 @@
 //     enemy.robot.active     32x32 6  (overlay drawn over an active robot)
 //     enemy.reddevil.walk    16x16 4    enemy.bird.walk        16x16 3
 //     enemy.jersey.walk      32x32 4
-//     enemy.jersey.active    64x64 17 (overlay drawn over an active jersey)
+//     enemy.jersey.active    64x64 17 (overlay drawn over an active jersey; the game
+//                             tints it a random green, so keep it light and grey)
 //     enemy.bush.walk        16x16 6    enemy.bush.still       16x16 1 (hidden bush)
 //     enemy.spike.walk       32x32 8  (the spike's body; never mirrored)
+//     enemy.redantenna.hit   22x22 1    enemy.crocodile.hit    32x32 1  (shown while hurt)
 //   Bosses (boss 1 "iceman" has pictures of its own, not in the atlas):
 //     boss.2.idle 48x48 9, boss.2.walk 48x48 8, boss.2.attack 48x48 9   (mr frisbee)
 //     boss.3.walk 32x32 5, boss.3.attackstart 32x32 5, boss.3.attack 32x32 7
