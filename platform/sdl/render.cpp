@@ -240,6 +240,20 @@ int circleSegments(float radius) {
     return std::clamp(n, 12, 360);
 }
 
+// Calls f(from, to) for each chord of a circle's rim, clockwise on screen.
+template <typename F>
+void forEachChord(Vector2 centre, float radius, F f) {
+    int n = circleSegments(radius);
+    float step = 2.0f * 3.14159265358979f / static_cast<float>(n);
+    Vector2 prev{centre.x + radius, centre.y};
+    for (int i = 1; i <= n; i++) {
+        float a = step * static_cast<float>(i);
+        Vector2 next{centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius};
+        f(prev, next);
+        prev = next;
+    }
+}
+
 GLuint makeTexture(int w, int h, const void *pixels) {
     GLuint id = 0;
     glGenTextures(1, &id);
@@ -287,20 +301,31 @@ void buildFontAtlas() {
     g_r.font = makeTexture(kAtlasW, kAtlasH, px.data());
 }
 
+// Whether a shader compiled (or a program linked); if not, says why on
+// stderr, whatever the log level: a broken shader must not go unnoticed.
+bool succeeded(GLuint object, bool isProgram, const std::string &what) {
+    GLint ok = 0;
+    char logText[2048] = {};
+    if (isProgram) {
+        glGetProgramiv(object, GL_LINK_STATUS, &ok);
+        if (!ok) glGetProgramInfoLog(object, sizeof logText, nullptr, logText);
+    } else {
+        glGetShaderiv(object, GL_COMPILE_STATUS, &ok);
+        if (!ok) glGetShaderInfoLog(object, sizeof logText, nullptr, logText);
+    }
+    if (!ok)
+        std::fprintf(stderr, "SHADER: %s failed to %s, using the default shader:\n%s\n", what.c_str(),
+                     isProgram ? "link" : "compile", logText);
+    return ok;
+}
+
 GLuint compile(GLenum type, const char *source, const std::string &what) {
     GLuint s = glCreateShader(type);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char logText[2048] = {};
-        glGetShaderInfoLog(s, sizeof logText, nullptr, logText);
-        std::fprintf(stderr, "SHADER: %s failed to compile, using the default shader:\n%s\n", what.c_str(), logText);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
+    if (succeeded(s, false, what)) return s;
+    glDeleteShader(s);
+    return 0;
 }
 
 // A linked program with raylib's attribute names bound, or 0 (message on stderr).
@@ -320,12 +345,7 @@ GLuint link(const char *vs, const char *fs, const std::string &what) {
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char logText[2048] = {};
-        glGetProgramInfoLog(p, sizeof logText, nullptr, logText);
-        std::fprintf(stderr, "SHADER: %s failed to link, using the default shader:\n%s\n", what.c_str(), logText);
+    if (!succeeded(p, true, what)) {
         glDeleteProgram(p);
         return 0;
     }
@@ -680,40 +700,19 @@ void DrawLine(int x0, int y0, int x1, int y1, Color c) {
 void DrawCircleGradient(int cx, int cy, float radius, Color inner, Color outer) {
     if (radius <= 0) return;
     Vector2 centre{static_cast<float>(cx), static_cast<float>(cy)};
-    int n = circleSegments(radius);
-    float step = 2.0f * 3.14159265358979f / n;
-    Vector2 prev{centre.x + radius, centre.y};
-    for (int i = 1; i <= n; i++) {
-        Vector2 next{centre.x + std::cos(step * i) * radius, centre.y + std::sin(step * i) * radius};
-        solidTriangle(centre, inner, next, outer, prev, outer);
-        prev = next;
-    }
+    forEachChord(centre, radius, [&](Vector2 a, Vector2 b) { solidTriangle(centre, inner, b, outer, a, outer); });
 }
 void DrawCircleV(Vector2 center, float radius, Color c) {
     if (radius <= 0) return;
-    int n = circleSegments(radius);
-    float step = 2.0f * 3.14159265358979f / n;
-    Vector2 prev{center.x + radius, center.y};
-    for (int i = 1; i <= n; i++) {
-        Vector2 next{center.x + std::cos(step * i) * radius, center.y + std::sin(step * i) * radius};
-        solidTriangle(center, c, next, c, prev, c);
-        prev = next;
-    }
+    forEachChord(center, radius, [&](Vector2 a, Vector2 b) { solidTriangle(center, c, b, c, a, c); });
 }
 void DrawCircle(int cx, int cy, float radius, Color c) {
     DrawCircleV({static_cast<float>(cx), static_cast<float>(cy)}, radius, c);
 }
 void DrawCircleLines(int cx, int cy, float radius, Color c) {
     if (radius <= 0) return;
-    int n = circleSegments(radius);
-    float step = 2.0f * 3.14159265358979f / n;
-    Vector2 centre{static_cast<float>(cx), static_cast<float>(cy)};
-    Vector2 prev{centre.x + radius, centre.y};
-    for (int i = 1; i <= n; i++) {
-        Vector2 next{centre.x + std::cos(step * i) * radius, centre.y + std::sin(step * i) * radius};
-        DrawLineEx(prev, next, 1, c);
-        prev = next;
-    }
+    forEachChord({static_cast<float>(cx), static_cast<float>(cy)}, radius,
+                 [&](Vector2 a, Vector2 b) { DrawLineEx(a, b, 1, c); });
 }
 
 void DrawRectangleRec(Rectangle r, Color c) { solidRect(r.x, r.y, r.width, r.height, c); }

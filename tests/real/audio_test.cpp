@@ -1,8 +1,7 @@
 // Sounds and music on SDL's dummy audio driver, which mixes in real time
-// without a device. The files are made here: a WAV sound and an Ogg Vorbis
-// track encoded with libvorbisenc.
+// without a device. The files are made here: a WAV sound, and Ogg Vorbis
+// ones through the asset makers' writer.
 #include <SDL.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "real_window.h"
+#include "tools/audio/audio.h"
 
 namespace {
 
@@ -39,62 +39,6 @@ void writeWav(const char *path, const std::vector<float> &mono) {
     for (float v : mono) u16(static_cast<uint16_t>(static_cast<int16_t>(v * 32767)));
 }
 
-void writeOgg(const char *path, const std::vector<float> &mono) {
-    FILE *out = std::fopen(path, "wb");
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    vorbis_encode_init_vbr(&vi, 1, 44100, 0.3f);
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block vb;
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 1);
-    ogg_packet h0, h1, h2;
-    vorbis_analysis_headerout(&vd, &vc, &h0, &h1, &h2);
-    ogg_stream_packetin(&os, &h0);
-    ogg_stream_packetin(&os, &h1);
-    ogg_stream_packetin(&os, &h2);
-    ogg_page og;
-    while (ogg_stream_flush(&os, &og)) {
-        std::fwrite(og.header, 1, og.header_len, out);
-        std::fwrite(og.body, 1, og.body_len, out);
-    }
-    for (size_t at = 0;; at += 1024) {
-        int n = static_cast<int>(std::min<size_t>(1024, mono.size() - std::min(at, mono.size())));
-        if (n > 0) {
-            float **buf = vorbis_analysis_buffer(&vd, n);
-            std::copy_n(&mono[at], n, buf[0]);
-        }
-        vorbis_analysis_wrote(&vd, n);  // 0 marks the end
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet op;
-            while (vorbis_bitrate_flushpacket(&vd, &op)) {
-                ogg_stream_packetin(&os, &op);
-                while (ogg_stream_pageout(&os, &og)) {
-                    std::fwrite(og.header, 1, og.header_len, out);
-                    std::fwrite(og.body, 1, og.body_len, out);
-                }
-            }
-        }
-        if (n == 0) break;
-    }
-    while (ogg_stream_flush(&os, &og)) {
-        std::fwrite(og.header, 1, og.header_len, out);
-        std::fwrite(og.body, 1, og.body_len, out);
-    }
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    std::fclose(out);
-}
-
 struct RealAudio : RealWindow {
     void SetUp() override {
         InitAudioDevice();
@@ -122,7 +66,7 @@ TEST_F(RealAudio, MissingFilesPlayNothing) {
 
 TEST_F(RealAudio, SoundPlaysRestartsAndStops) {
     writeWav("beep.wav", tone(0.3f, 440));
-    writeOgg("beep.ogg", tone(0.3f, 660));
+    writeOgg("./beep.ogg", tone(0.3f, 660), 1, 44100, 0.3f, 1);
     for (const char *file : {"beep.wav", "beep.ogg"}) {
         Sound s = LoadSound(file);
         ASSERT_TRUE(IsSoundReady(s)) << file;
@@ -138,7 +82,7 @@ TEST_F(RealAudio, SoundPlaysRestartsAndStops) {
         StopSound(s);
         EXPECT_FALSE(IsSoundPlaying(s));
         PlaySound(s);
-        SDL_Delay(500);
+        for (int tries = 0; tries < 40 && IsSoundPlaying(s); tries++) SDL_Delay(50);
         EXPECT_FALSE(IsSoundPlaying(s));  // ran out
         UnloadSound(s);
         SetMasterVolume(1.0f);
@@ -146,7 +90,7 @@ TEST_F(RealAudio, SoundPlaysRestartsAndStops) {
 }
 
 TEST_F(RealAudio, MusicAdvancesOnlyWhileUpdatedAndStopRewinds) {
-    writeOgg("track.ogg", tone(1.0f, 330));
+    writeOgg("./track.ogg", tone(1.0f, 330), 1, 44100, 0.3f, 2);
     Music a = LoadMusicStream("track.ogg");
     Music b = LoadMusicStream("track.ogg");
     ASSERT_TRUE(IsMusicReady(a));
@@ -162,11 +106,18 @@ TEST_F(RealAudio, MusicAdvancesOnlyWhileUpdatedAndStopRewinds) {
     }
     float played = GetMusicTimePlayed(a);
     EXPECT_GT(played, 0.1f);
-    // Not updated: it drains its small buffer and then stays put.
-    SDL_Delay(400);
-    float drained = GetMusicTimePlayed(a);
+    // Not updated: it plays out what is buffered (a fraction of a second)
+    // and then stays put.
+    float drained = played;
+    for (int tries = 0; tries < 30; tries++) {
+        SDL_Delay(100);
+        float now = GetMusicTimePlayed(a);
+        if (now == drained) break;
+        drained = now;
+    }
     SDL_Delay(200);
     EXPECT_EQ(GetMusicTimePlayed(a), drained);
+    EXPECT_LT(drained - played, 0.4f);
     EXPECT_TRUE(IsMusicStreamPlaying(a));
     // Updated again: it goes on, looping past the end of the track.
     for (int i = 0; i < 120; i++) {

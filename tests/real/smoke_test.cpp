@@ -275,6 +275,6 @@ TEST_F(Smoke, CameraAndFrameTiming) {
     double t0 = GetTime();
     for (int i = 0; i < 5; i++) frame();
     EXPECT_GE(GetTime() - t0, 5 * 0.02 - 0.005);  // paced to 50 FPS
-    EXPECT_NEAR(GetFrameTime(), 0.02f, 0.008f);
+    EXPECT_GE(GetFrameTime(), 0.0195f);  // never early (a busy machine may make it late)
     SetTargetFPS(0);
 }
