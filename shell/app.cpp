@@ -106,26 +106,37 @@ void init() {
     introT1 = introT2 = introT3 = 2 * fps;
 }
 
+namespace {
+
+// A size class: the lowest screen height it takes, its flag, the world zoom.
+struct xsizeclass {
+    int64_t minH;
+    bool *flag;
+    float zoom;
+};
+
+// The menu cameras of a size class: the shop and menu cameras' offset y as a
+// divisor (of the screen height, or of the options panel's height where
+// `ofPanel`), and the zooms of the shop, menu, minimap and ending cameras.
+struct xmenucams {
+    float strucsDiv;
+    float invenDiv;
+    bool invenOfPanel;
+    float strucsZoom, invenZoom, mapZoom, endZoom;
+};
+
+}  // namespace
+
 void makesizeclass() {
+    const xsizeclass classes[] = {{2160, &xxl, 4}, {1440, &xl, 3},     {1051, &lrg, 2.5f},
+                                  {900, &lrg, 2},  {720, &med, 1.75f}, {0, &med, 1}};
     xxl = xl = lrg = med = false;
-    if (scrH >= 2160) {
-        xxl = true;
-        cam2.zoom = 4;
-    } else if (scrH >= 1440) {
-        xl = true;
-        cam2.zoom = 3;
-    } else if (scrH >= 1051) {
-        lrg = true;
-        cam2.zoom = 2.5f;
-    } else if (scrH >= 900) {
-        lrg = true;
-        cam2.zoom = 2;
-    } else if (scrH >= 720) {
-        med = true;
-        cam2.zoom = 1.75f;
-    } else {
-        med = true;
-        cam2.zoom = 1;
+    for (const xsizeclass &c : classes) {
+        if (scrH >= c.minH) {
+            *c.flag = true;
+            cam2.zoom = c.zoom;
+            return;
+        }
     }
 }
 
@@ -134,39 +145,18 @@ void makecameras() {
     const float H = scrHF32;
     const Vector2 centre{W * 0.5f, H * 0.5f};
 
+    xmenucams m{2.7f, 5, true, 0.75f, 0.8f, 0.1f, 0.75f};  // med
+    if (xxl) m = {0.89f, 0.89f, false, 2.25f, 2.25f, 0.2f, 2.5f};
+    if (xl) m = {1.35f, 1.35f, false, 1.5f, 1.5f, 0.15f, 1.5f};
+    if (lrg) m = {2, 4.05f, true, 1, 1, 0.1f, 1};
     camStrucs.target = cnt;
+    camStrucs.offset = {W * 0.5f, H / m.strucsDiv};
+    camStrucs.zoom = m.strucsZoom;
     camInven.target = cnt;
-    camStrucs.offset.x = W * 0.5f;
-    camInven.offset.x = W * 0.5f;
-    if (xxl) {
-        camStrucs.offset.y = H / 0.89f;
-        camStrucs.zoom = 2.25f;
-        camInven.offset.y = H / 0.89f;
-        camInven.zoom = 2.25f;
-        camMap.zoom = 0.2f;
-        camEnd.zoom = 2.5f;
-    } else if (xl) {
-        camStrucs.offset.y = H / 1.35f;
-        camStrucs.zoom = 1.5f;
-        camInven.offset.y = H / 1.35f;
-        camInven.zoom = 1.5f;
-        camMap.zoom = 0.15f;
-        camEnd.zoom = 1.5f;
-    } else if (lrg) {
-        camStrucs.offset.y = H * 0.5f;
-        camStrucs.zoom = 1;
-        camInven.offset.y = optionsRec.height / 4.05f;
-        camInven.zoom = 1;
-        camMap.zoom = 0.1f;
-        camEnd.zoom = 1;
-    } else {
-        camStrucs.offset.y = H / 2.7f;
-        camStrucs.zoom = 0.75f;
-        camInven.offset.y = optionsRec.height / 5;
-        camInven.zoom = 0.8f;
-        camMap.zoom = 0.1f;
-        camEnd.zoom = 0.75f;
-    }
+    camInven.offset = {W * 0.5f, (m.invenOfPanel ? optionsRec.height : H) / m.invenDiv};
+    camInven.zoom = m.invenZoom;
+    camMap.zoom = m.mapZoom;
+    camEnd.zoom = m.endZoom;
 
     // The camp is 720 high: its zoom makes it fill the screen's height. Below
     // 720 the same formula keeps it whole; the floor keeps it visible on any
