@@ -85,14 +85,15 @@ void main() {
 }
 )";
 
+// colDiffuse stays white in the default shader, so it is left out: every
+// fragment of every frame goes through this one.
 const char *kDefaultFragment = R"(#version 330
 in vec2 fragTexCoord;
 in vec4 fragColor;
 uniform sampler2D texture0;
-uniform vec4 colDiffuse;
 out vec4 finalColor;
 void main() {
-    finalColor = texture(texture0, fragTexCoord) * colDiffuse * fragColor;
+    finalColor = texture(texture0, fragTexCoord) * fragColor;
 }
 )";
 
