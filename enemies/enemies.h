@@ -1,6 +1,9 @@
 // Enemy behaviour, the boss and the two companion pets.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "content/enemies.h"
 
 // The boss as the boss update drives it and the world pass draws it.
@@ -12,6 +15,8 @@ extern xenm batcomp;
 extern bool bosskey1;
 extern bool bosskey2;
 extern bool bosskey3;
+// The boss numbers beaten in this run; a new run empties it.
+extern std::vector<int64_t> bosskillist;
 
 // The boss's per-frame update while a boss level is played.
 void upboss();

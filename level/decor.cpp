@@ -81,25 +81,29 @@ void makebgi() {
     x1scr &lev = levels[levNum];
     for (size_t i = 0; i < lev.recs.size(); i++) {
         const Rectangle R = lev.recs[i];
-        if (roll6() > 3) {
-            const float s = rF32(1.5f * b, b2);
-            const float x = R.x + b / 2 + rF32(0, R.width - (b + s));
-            const float y = R.y + b / 2 + rF32(0, R.height - (b + s));
-            xbgi d = ranrow(bgilist);
-            d.rec = {x, y, s, s};
-            d.fd = 1;
-            lev.bgi.push_back(d);
-        }
+        if (roll6() > 3) makefloordecal(lev, R, rF32(1.5f * b, b2));
         makewalldecals(lev, R);
     }
-    const int64_t n = rInt(5, 11);
+    makeflowers(rInt(5, 11));
+}
+
+void makefloordecal(x1scr &lev, Rectangle R, float s) {
+    const float x = R.x + b / 2 + rF32(0, R.width - (b + s));
+    const float y = R.y + b / 2 + rF32(0, R.height - (b + s));
+    xbgi d = ranrow(bgilist);
+    d.rec = {x, y, s, s};
+    d.fd = 1;
+    lev.bgi.push_back(d);
+}
+
+void makeflowers(int64_t n) {
     for (int64_t k = 0; k < n; k++) {
         const Vector2 p = findRanCnt();
         const float s = rF32(be3, b / 2);
         xbgi f;
         f.img = ranrow(flowers);
         f.rec = {p.x - s / 2, p.y - s / 2, s, s};
-        lev.flowers.push_back(f);
+        levels[levNum].flowers.push_back(f);
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 const Color kWhite{255, 255, 255, 255};
 constexpr int kSwitchTries = 100;
+constexpr int kTreasureSwitchTries = 500;
 constexpr int kExitTries = 100;
 
 Rectangle stairsplace(Rectangle R) { return {R.x + R.width / 2 - b / 2, R.y + R.height / 2 - b / 2, b, b}; }
@@ -24,18 +25,18 @@ void putstairs(int64_t r, Rectangle rec) {
     levels[levNum].etc.push_back(s);
 }
 
-}  // namespace
-
-void makeswitches(x1scr &lev) {
-    int64_t n = rInt(1, 5);
+// n switches wanted, `tries` tries in all; with `hallhalf` every other room
+// drawn is replaced by the hall (room 0).
+void placeswitches(x1scr &lev, int64_t n, int tries, bool hallhalf) {
     const int64_t rooms = static_cast<int64_t>(lev.recs.size());
-    for (int t = 0; t < kSwitchTries && n > 0; t++) {
+    for (int t = 0; t < tries && n > 0; t++) {
         xtile s;
         s.nm = "switch";
         s.numType = rInt(1, 7);
         s.T = s.numType == 4 ? fps * 30 : fps * 3;
         s.img = rInt(0, 2) == 0 ? etc[132] : etc[134];
-        const int64_t r = rInt(0, rooms);
+        int64_t r = rInt(0, rooms);
+        if (hallhalf && roll6() > 3) r = 0;
         const Rectangle R = lev.recs[static_cast<size_t>(r)];
         s.rec = {R.x + 1.5f * b + rF32(0, R.width - 3.5f * b), R.y + 1.5f * b + rF32(0, R.height - 3.5f * b), b / 2,
                  b / 2};
@@ -47,6 +48,14 @@ void makeswitches(x1scr &lev) {
         lev.etc.push_back(s);
         n--;
     }
+}
+
+}  // namespace
+
+void makeswitches(x1scr &lev) { placeswitches(lev, rInt(1, 5), kSwitchTries, false); }
+
+void makeswitchesTreasureRoom(x1scr &lev, int64_t num2) {
+    placeswitches(lev, num2 == 1 ? rInt(15, 21) : rInt(30, 41), kTreasureSwitchTries, true);
 }
 
 bool makeexit() {

@@ -69,14 +69,7 @@ void makemovingblok(x1scr &lev, Rectangle R) {
         blok.spikerecs.assign(4, mid);
     }
     if (!checkaddtilerecInner(blok.rec, lev) || !checkRecPlayer(blok.rec)) return;
-    blok.spd = rF32(b / 12, b / 7);
-    if (flipcoin()) {
-        blok.dirX = blok.spd;
-        if (flipcoin()) blok.dirX = -blok.dirX;
-    } else {
-        blok.dirY = blok.spd;
-        if (flipcoin()) blok.dirY = -blok.dirY;
-    }
+    makeblokmove(blok);
     lev.walls.push_back(blok);
 }
 
@@ -94,33 +87,6 @@ void makecrate(x1scr &lev, Rectangle R) {
     if (!fits(c.rec, lev)) return;
     c.cnt = makecnt(c.rec);
     lev.etc.push_back(c);
-}
-
-void makewater(x1scr &lev, Rectangle R) {
-    xtile w;
-    w.nm = "water";
-    w.img = anm[0].rec;
-    w.color = kDarkBlue;
-    w.fade = rF32(0.2f, 0.5f);
-    w.rec = {rF32(R.x + b, R.x + R.width - b2), rF32(R.y + b, R.y + R.height - b2), b, b};
-    w.img2 = splat[static_cast<size_t>(rInt(0, static_cast<int64_t>(splat.size())))];
-    w.rec2 = {w.rec.x - b / 2, w.rec.y - b / 2, b2, b2};
-    if (!fits(w.rec, lev)) return;
-    w.cnt = makecnt(w.rec);
-    lev.etc.push_back(w);
-}
-
-void maketrap(x1scr &lev, Rectangle R, const char *nm, Rectangle img) {
-    xtile t;
-    t.nm = nm;
-    t.img = img;
-    t.color = kWhite;
-    t.fade = 1;
-    t.rec = {rF32(R.x + b / 2, R.x + R.width - 1.5f * b), rF32(R.y + b / 2, R.y + R.height - 1.5f * b), b, b};
-    if (!fits(t.rec, lev)) return;
-    if (t.nm == "flametrap") t.rec2 = {t.rec.x, t.rec.y + 4.5f, t.rec.width, 32};
-    t.cnt = makecnt(t.rec);
-    lev.etc.push_back(t);
 }
 
 void maketeleporter(x1scr &lev) {
@@ -142,15 +108,57 @@ void maketeleporter(x1scr &lev) {
 
 }  // namespace
 
+void makewater(x1scr &lev, Rectangle R) {
+    xtile w;
+    w.nm = "water";
+    w.img = anm[0].rec;
+    w.color = kDarkBlue;
+    w.fade = rF32(0.2f, 0.5f);
+    w.rec = {rF32(R.x + b, R.x + R.width - b2), rF32(R.y + b, R.y + R.height - b2), b, b};
+    w.img2 = splat[static_cast<size_t>(rInt(0, static_cast<int64_t>(splat.size())))];
+    w.rec2 = {w.rec.x - b / 2, w.rec.y - b / 2, b2, b2};
+    if (!fits(w.rec, lev)) return;
+    w.cnt = makecnt(w.rec);
+    lev.etc.push_back(w);
+}
+
+
+bool maketrapat(x1scr &lev, const char *nm, Vector2 lo, Vector2 hi) {
+    xtile t;
+    t.nm = nm;
+    t.img = t.nm == "flametrap" ? anm[2].rec : anm[1].rec;
+    t.color = kWhite;
+    t.fade = 1;
+    t.rec = {rF32(lo.x, hi.x), rF32(lo.y, hi.y), b, b};
+    if (!fits(t.rec, lev)) return false;
+    if (t.nm == "flametrap") t.rec2 = {t.rec.x, t.rec.y + 4.5f, t.rec.width, 32};
+    t.cnt = makecnt(t.rec);
+    lev.etc.push_back(t);
+    return true;
+}
+
+void makeblokmove(xtile &blok) {
+    blok.spd = rF32(b / 12, b / 7);
+    if (flipcoin()) {
+        blok.dirX = blok.spd;
+        if (flipcoin()) blok.dirX = -blok.dirX;
+    } else {
+        blok.dirY = blok.spd;
+        if (flipcoin()) blok.dirY = -blok.dirY;
+    }
+}
+
 void makeinnerbloksetc(x1scr &lev) {
     for (size_t i = 0; i < lev.recs.size(); i++) {
         const Rectangle R = lev.recs[i];
         if (lev.inf[i].numW > 8 && lev.inf[i].numH > 8) makecluster(lev, R);
         if (roll6() > 4) makemovingblok(lev, R);
         makecrate(lev, R);
+        const Vector2 lo{R.x + b / 2, R.y + b / 2};
+        const Vector2 hi{R.x + R.width - 1.5f * b, R.y + R.height - 1.5f * b};
         if (rInt(0, 6) == 5) makewater(lev, R);
-        if (rInt(0, 6) == 5) maketrap(lev, R, "spiketrap", anm[1].rec);
-        if (rInt(0, 6) == 5) maketrap(lev, R, "flametrap", anm[2].rec);
+        if (rInt(0, 6) == 5) maketrapat(lev, "spiketrap", lo, hi);
+        if (rInt(0, 6) == 5) maketrapat(lev, "flametrap", lo, hi);
     }
     maketeleporter(lev);
 }

@@ -148,9 +148,7 @@ void makeregular() {
     floortile = floortiles[static_cast<size_t>(rInt(0, static_cast<int64_t>(floortiles.size())))];
     walltile = walltiles[static_cast<size_t>(rInt(0, static_cast<int64_t>(walltiles.size())))];
     greet();
-    for (int k = 0; k < kLevelRebuilds; k++)
-        if (buildregular()) return;
-    forceexit();
+    makeuntilexit(buildregular);
 }
 
 void placecompanions() {
@@ -179,6 +177,12 @@ void placecompanions() {
 }
 
 }  // namespace
+
+void makeuntilexit(bool (*build)()) {
+    for (int k = 0; k < kLevelRebuilds; k++)
+        if (build()) return;
+    forceexit();
+}
 
 void makelevel() {
     growmushroompatch();

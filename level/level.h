@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,10 @@ extern const std::vector<std::string> welcome;  // greetings of a regular level
 // How often a regular level whose stairs found no place is built again before
 // the stairs are forced onto a room centre.
 inline constexpr int kLevelRebuilds = 50;
+// Runs `build` (which replaces the level and reports whether its stairs found
+// a place) until it succeeds, at most kLevelRebuilds times, then forces the
+// stairs. Only the build repeats, never the level change around it.
+void makeuntilexit(bool (*build)());
 
 // ------------------------------------------------------ room tree and tiles
 
@@ -140,6 +145,12 @@ void makeroomtree(x1scr &lev);
 void makeleveltiles(x1scr &lev);
 bool checkaddtilerec(Rectangle rec, const x1scr &lev);
 void cleardoorblocks(x1scr &lev);
+// One block at (x, y) with the tile's white tint, its psychedelic tint and a
+// fade drawn from [fadeLo, fadeHi).
+xtile maketile(Rectangle img, float x, float y, float fadeLo, float fadeHi);
+// A floor tile on every block of every room, room by room, row by row.
+void makefloortiles(x1scr &lev, Rectangle img);
+bool overlapsany(Rectangle rec, const std::vector<Rectangle> &recs);
 
 // ------------------------------------------------------------ placement tests
 
@@ -163,7 +174,16 @@ Vector2 findRanCntLevTreasureRoom(const x1scr &lev);
 // ----------------------------------------------------------------- furnishing
 
 void makeinnerbloksetc(x1scr &lev);
+// Water a block inside room R, when its one spot is free.
+void makewater(x1scr &lev, Rectangle R);
+// A "spiketrap" or "flametrap" whose top-left is drawn from [lo, hi), when its
+// one spot is free of walls, the hero and props.
+bool maketrapat(x1scr &lev, const char *nm, Vector2 lo, Vector2 hi);
+// A moving block's speed and one of four directions.
+void makeblokmove(xtile &blok);
 void makeswitches(x1scr &lev);
+// The treasure room's switches: 15 to 20 for num2 1, else 30 to 40.
+void makeswitchesTreasureRoom(x1scr &lev, int64_t num2);
 void makechest(x1scr &lev);
 void makeitems(x1scr &lev);
 bool makeexit();
@@ -172,6 +192,10 @@ bool makeexit();
 void forceexit();
 void makeweaponcrate();
 void makebgi();
+// One floor decal of side s, half a block or more inside room R.
+void makefloordecal(x1scr &lev, Rectangle R, float s);
+// n flowers at free spots of the current level.
+void makeflowers(int64_t n);
 void makerocks();
 void makemushroomsink();
 void makeenemies();
@@ -187,7 +211,46 @@ inline constexpr int kItemRedraws = 100;
 // Boss number 1's own pictures (walk left and right, attack, idle), loaded
 // each time that boss is made; empty textures until then.
 extern Texture2D bossWALKL, bossWALKR, bossATK, bossIDL;
+// The bound every side room of the boss arena and every alcove of the
+// treasure room lies in.
+extern Rectangle bossBordRec;
+// The boss guarding the boss level, 1 to 9.
+extern int64_t bossnum;
 
+// The boss arena: a hall with side rooms, water, traps, a decal and flowers;
+// the hero near the hall's bottom-right corner.
 void makebosslev();
+// Chooses a boss not beaten in this run and makes it enemy 0 and `boss`.
 void makeboss();
+// The treasure room, built again (never the level change around it) while
+// its stairs find no place.
 void maketreasureroom();
+// One treasure room, installed as the current level; false when its stairs
+// found no place.
+bool buildtreasureroom();
+// The treasure chest's item pool: the locked kinds from row 27 on that may
+// come from crates, or, once every one of them is unlocked, all those kinds.
+std::vector<int64_t> findtreasurepool();
+
+// Shared by the boss arena and the treasure room.
+// The level's floor and wall pictures, and bossBordRec.
+void makespecialtiles();
+// A hall of w x h blocks centred on cnt.
+Rectangle makespecialhall(int64_t w, int64_t h);
+// A room of w x h blocks against side `side` (1 top, 2 right, 3 bottom,
+// 4 left) of the hall, k blocks along that side from its top or left end.
+Rectangle makesideroom(Rectangle hall, int64_t side, int64_t w, int64_t h, int64_t k);
+// A side room may join when it overlaps none of the side rooms before it (the
+// hall, recs[0], is not asked: it touches it) and its corners lie in
+// bossBordRec.
+bool checkaddsideroom(Rectangle rec, const std::vector<Rectangle> &recs);
+// 5 to 10 side rooms wanted, 100 proposals in all.
+void makesiderooms(x1scr &lev, const std::function<Rectangle()> &propose);
+// The ring of walls around every room, open wherever two rooms touch, then a
+// floor tile on every block.
+void makespecialwallsfloors(x1scr &lev);
+// One floor decal in the hall and 2 to 8 flowers, on the installed level.
+void makespecialdecor();
+// The hero two blocks in from the hall's bottom-right corner, with his
+// rectangles rebuilt.
+void makeheroinhall(Rectangle hall);

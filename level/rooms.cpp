@@ -78,6 +78,13 @@ void growtree(x1scr &lev) {
     }
 }
 
+// Removes every wall that overlaps a door.
+void opendoors(x1scr &lev) {
+    std::erase_if(lev.walls, [&](const xtile &t) { return overlapsany(t.rec, lev.doors); });
+}
+
+}  // namespace
+
 xtile maketile(Rectangle img, float x, float y, float fadeLo, float fadeHi) {
     xtile t;
     t.img = img;
@@ -94,12 +101,12 @@ bool overlapsany(Rectangle rec, const std::vector<Rectangle> &recs) {
     return false;
 }
 
-// Removes every wall that overlaps a door.
-void opendoors(x1scr &lev) {
-    std::erase_if(lev.walls, [&](const xtile &t) { return overlapsany(t.rec, lev.doors); });
+void makefloortiles(x1scr &lev, Rectangle img) {
+    for (const Rectangle &r : lev.recs)
+        for (float y = r.y; y < r.y + r.height; y += b)
+            for (float x = r.x; x < r.x + r.width; x += b)
+                lev.floors.push_back(maketile(img, x, y, 0.04f, 0.08f));
 }
-
-}  // namespace
 
 bool checkrecaddto1scr(Rectangle rec, const std::vector<Rectangle> &recs) {
     if (overlapsany(rec, recs)) return false;
@@ -152,10 +159,7 @@ bool checkaddtilerec(Rectangle rec, const x1scr &lev) {
 }
 
 void makeleveltiles(x1scr &lev) {
-    for (const Rectangle &r : lev.recs)
-        for (float y = r.y; y < r.y + r.height; y += b)
-            for (float x = r.x; x < r.x + r.width; x += b)
-                lev.floors.push_back(maketile(floortile, x, y, 0.04f, 0.08f));
+    makefloortiles(lev, floortile);
 
     auto lay = [&](float x, float y) {
         xtile t = maketile(walltile, x, y, 0.3f, 0.9f);
