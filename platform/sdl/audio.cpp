@@ -255,6 +255,7 @@ bool IsMusicStreamPlaying(Music music) {
 void UpdateMusicStream(Music music) {
     MusicData *m = musicOf(music);
     if (!m || !m->playing || !m->buffer) return;
+    m->looping = music.looping;  // raylib lets the game switch looping off in its copy
     const int wanted = kMusicBufferFrames * g_audio.channels * 2;
     short chunk[2048 * 2];
     bool rewound = false;
@@ -267,8 +268,18 @@ void UpdateMusicStream(Music music) {
         if (available >= wanted) break;
         int frames = stb_vorbis_get_samples_short_interleaved(m->vorbis, 2, chunk, 2048 * 2);
         if (frames <= 0) {
-            // The end: go round again (music loops), unless the file holds nothing at all.
-            if (!m->looping || rewound) break;
+            // The end: go round again if looping, unless the file holds nothing at all;
+            // otherwise the stream stops once what is buffered has played.
+            if (!m->looping) {
+                bool finished;
+                {
+                    std::lock_guard<std::mutex> lk(g_lock);
+                    finished = SDL_AudioStreamAvailable(m->buffer) == 0;
+                }
+                if (finished) StopMusicStream(music);  // over: stopped and rewound, as raylib does
+                break;
+            }
+            if (rewound) break;
             stb_vorbis_seek_start(m->vorbis);
             rewound = true;
             continue;

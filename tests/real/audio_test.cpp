@@ -89,6 +89,21 @@ TEST_F(RealAudio, SoundPlaysRestartsAndStops) {
     }
 }
 
+TEST_F(RealAudio, MusicThatDoesNotLoopStopsAtItsEnd) {
+    writeOgg("./short.ogg", tone(0.3f, 330), 1, 44100, 0.3f, 3);
+    Music m = LoadMusicStream("short.ogg");
+    ASSERT_TRUE(IsMusicReady(m));
+    m.looping = false;
+    PlayMusicStream(m);
+    for (int i = 0; i < 100 && IsMusicStreamPlaying(m); i++) {
+        UpdateMusicStream(m);
+        SDL_Delay(10);
+    }
+    EXPECT_FALSE(IsMusicStreamPlaying(m));
+    EXPECT_EQ(GetMusicTimePlayed(m), 0.0f);
+    UnloadMusicStream(m);
+}
+
 TEST_F(RealAudio, MusicAdvancesOnlyWhileUpdatedAndStopRewinds) {
     writeOgg("./track.ogg", tone(1.0f, 330), 1, 44100, 0.3f, 2);
     Music a = LoadMusicStream("track.ogg");
