@@ -1,6 +1,7 @@
 #include "camp/camp.h"
 #include "content/content.h"
 #include "fixture.h"
+#include "level/level.h"
 
 namespace {
 
@@ -269,4 +270,20 @@ TEST_F(Input, PadLostWhileTheOptionsAreOpenWaitsForThemToClose) {
     EXPECT_TRUE(options);
     EXPECT_TRUE(pause_);
     EXPECT_EQ(disconnectT, 180);
+}
+
+TEST_F(Input, AfterALevelIsBuiltTheStickCursorGoesOnFromTheCentre) {
+    rltest::live().padPresent = true;
+    rltest::live().axes[GAMEPAD_AXIS_RIGHT_X] = 1;
+    frame(30);
+    ASSERT_NE(gameCursor.x, cnt.x);
+    rltest::live().axes[GAMEPAD_AXIS_RIGHT_X] = 0;
+    frame();
+    makelevel();
+    EXPECT_EQ(cursorV2.x, cnt.x);
+    rltest::live().axes[GAMEPAD_AXIS_RIGHT_Y] = 0.5f;
+    frame(2);
+    EXPECT_EQ(gameCursor.x, cnt.x);
+    EXPECT_EQ(gameCursor.y, cnt.y + (0.5f * 100 * stickMov + delta));
+    EXPECT_EQ(cursorV2.x, cnt.x);
 }

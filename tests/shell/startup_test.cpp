@@ -112,6 +112,9 @@ TEST_F(Game, StateAtTheEndOfStartUp) {
     EXPECT_FLOAT_EQ(drawRec.x, screenBordRec.x - b2);
     EXPECT_EQ(rltest::live().mouse.x, 746);
     EXPECT_FALSE(controllerINITIAL);
+    EXPECT_TRUE(IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE));
+    EXPECT_TRUE(IsWindowState(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT));
+    EXPECT_EQ(GetScreenWidth(), 1365);
 
     // volume 0.5 for everything, then the title track starts
     const auto &log = rltest::audioLog();
