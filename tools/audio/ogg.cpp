@@ -23,7 +23,9 @@ bool writePages(FILE *f, ogg_stream_state &os, bool flush) {
 
 bool writeOgg(const std::string &path, const std::vector<float> &samples, int channels, int sr, float quality,
               int serial) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    // A bare file name has no folder to make; create_directories("") throws.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
     const std::string tmp = path + ".part";
     FILE *f = fopen(tmp.c_str(), "wb");
     if (!f) return false;
