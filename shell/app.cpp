@@ -79,30 +79,18 @@ void resetstartvalues() {
 }  // namespace
 
 void init() {
-    b2 = 2 * b;
-    b3 = 3 * b;
-    b4 = 4 * b;
-    b5 = 5 * b;
-    b6 = 6 * b;
-    b7 = 7 * b;
-    b8 = 8 * b;
-    b9 = 9 * b;
-    b10 = 10 * b;
+    float *const blocks[] = {&b2, &b3, &b4, &b5, &b6, &b7, &b8, &b9, &b10};
+    int32_t *const texts[] = {&tx2, &tx3, &tx4, &tx5, &tx6, &tx7, &tx8, &tx9, &tx10};
+    for (int k = 2; k <= 10; k++) {
+        *blocks[k - 2] = static_cast<float>(k) * b;
+        *texts[k - 2] = k * tx;
+    }
     bq = b * 0.25f;
     bq3 = bq * 3;
     be = b * 0.125f;
     be3 = be * 3;
     be5 = be * 5;
     be7 = be * 7;
-    tx2 = 2 * tx;
-    tx3 = 3 * tx;
-    tx4 = 4 * tx;
-    tx5 = 5 * tx;
-    tx6 = 6 * tx;
-    tx7 = 7 * tx;
-    tx8 = 8 * tx;
-    tx9 = 9 * tx;
-    tx10 = 10 * tx;
     introT1 = introT2 = introT3 = 2 * fps;
 }
 

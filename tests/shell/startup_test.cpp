@@ -115,6 +115,16 @@ TEST_F(Game, StateAtTheEndOfStartUp) {
     EXPECT_TRUE(IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE));
     EXPECT_TRUE(IsWindowState(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT));
     EXPECT_EQ(GetScreenWidth(), 1365);
+    // the derived units
+    EXPECT_EQ(b2, 64);
+    EXPECT_EQ(b10, 320);
+    EXPECT_EQ(bq, 8);
+    EXPECT_EQ(bq3, 24);
+    EXPECT_EQ(be3, 12);
+    EXPECT_EQ(be7, 28);
+    EXPECT_EQ(tx3, 30);
+    EXPECT_EQ(tx10, 100);
+    EXPECT_EQ(introT3, 120);
 
     // volume 0.5 for everything, then the title track starts
     const auto &log = rltest::audioLog();
