@@ -139,6 +139,9 @@ void makeuntilexit(bool (*build)());
 // ------------------------------------------------------ room tree and tiles
 
 bool checkrecaddto1scr(Rectangle rec, const std::vector<Rectangle> &recs);
+// All four corners of rec inside bound, by the point test (left and top
+// edges inside, right and bottom outside).
+bool checkcornersin(Rectangle rec, Rectangle bound);
 Rectangle makedoor(int64_t side, Rectangle preRec, Rectangle rec);
 // Room 0 and up to 100 tries at hanging further rooms on the tree.
 void makeroomtree(x1scr &lev);

@@ -108,15 +108,19 @@ void makefloortiles(x1scr &lev, Rectangle img) {
                 lev.floors.push_back(maketile(img, x, y, 0.04f, 0.08f));
 }
 
-bool checkrecaddto1scr(Rectangle rec, const std::vector<Rectangle> &recs) {
-    if (overlapsany(rec, recs)) return false;
+bool checkcornersin(Rectangle rec, Rectangle bound) {
     const Vector2 corners[4] = {{rec.x, rec.y},
                                 {rec.x + rec.width, rec.y},
                                 {rec.x + rec.width, rec.y + rec.height},
                                 {rec.x, rec.y + rec.height}};
     for (const Vector2 &v : corners)
-        if (!CheckCollisionPointRec(v, inRec)) return false;
+        if (!CheckCollisionPointRec(v, bound)) return false;
     return true;
+}
+
+bool checkrecaddto1scr(Rectangle rec, const std::vector<Rectangle> &recs) {
+    if (overlapsany(rec, recs)) return false;
+    return checkcornersin(rec, inRec);
 }
 
 Rectangle makedoor(int64_t side, Rectangle preRec, Rectangle rec) {

@@ -53,13 +53,7 @@ Rectangle makesideroom(Rectangle hall, int64_t side, int64_t w, int64_t h, int64
 bool checkaddsideroom(Rectangle rec, const std::vector<Rectangle> &recs) {
     for (size_t i = 1; i < recs.size(); i++)
         if (CheckCollisionRecs(rec, recs[i])) return false;
-    const Vector2 corners[4] = {{rec.x, rec.y},
-                                {rec.x + rec.width, rec.y},
-                                {rec.x + rec.width, rec.y + rec.height},
-                                {rec.x, rec.y + rec.height}};
-    for (const Vector2 &v : corners)
-        if (!CheckCollisionPointRec(v, bossBordRec)) return false;
-    return true;
+    return checkcornersin(rec, bossBordRec);
 }
 
 void makesiderooms(x1scr &lev, const std::function<Rectangle()> &propose) {

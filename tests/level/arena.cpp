@@ -101,6 +101,28 @@ int64_t findhallside(Rectangle hall, Rectangle rec) {
     return 0;
 }
 
+std::vector<std::string> checksiderooms(const x1scr &lev, float alongLo, float alongHi, float deepLo, float deepHi) {
+    std::vector<std::string> bad;
+    const Rectangle hall = lev.recs[0];
+    for (size_t r = 1; r < lev.recs.size(); r++) {
+        const Rectangle R = lev.recs[r];
+        const std::string nm = "side room " + std::to_string(r);
+        const int64_t side = findhallside(hall, R);
+        if (side == 0) {
+            bad.push_back(nm + " not against the hall");
+            continue;
+        }
+        const float along = side % 2 == 1 ? R.width / b : R.height / b;
+        const float deep = side % 2 == 1 ? R.height / b : R.width / b;
+        if (along < alongLo || along > alongHi) bad.push_back(nm + " " + std::to_string(along) + " along");
+        if (deep < deepLo || deep > deepHi) bad.push_back(nm + " " + std::to_string(deep) + " deep");
+        if (!checkcornersin(R, bossBordRec)) bad.push_back(nm + " outside the bound");
+        for (size_t q = 1; q < r; q++)
+            if (CheckCollisionRecs(R, lev.recs[q])) bad.push_back(nm + " overlaps " + std::to_string(q));
+    }
+    return bad;
+}
+
 int64_t findroomof(const x1scr &lev, Rectangle rec) {
     for (size_t r = 0; r < lev.recs.size(); r++) {
         const Rectangle R = lev.recs[r];

@@ -26,5 +26,10 @@ std::vector<std::string> checkwallsfloors(const x1scr &lev);
 // on none), ending at least a block before the hall's far end.
 int64_t findhallside(Rectangle hall, Rectangle rec);
 
+// Failures of the side rooms (recs[1] on): each against a side of the hall,
+// `along` blocks along it and `deep` blocks away from it (inclusive bounds),
+// its corners inside bossBordRec, none overlapping another.
+std::vector<std::string> checksiderooms(const x1scr &lev, float alongLo, float alongHi, float deepLo, float deepHi);
+
 // Which room wholly holds rec; -1 when none.
 int64_t findroomof(const x1scr &lev, Rectangle rec);

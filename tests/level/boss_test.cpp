@@ -58,18 +58,7 @@ TEST_F(BossLevel, ArenaHoldsItsShapeOverManySeeds) {
         // for that side, inside the bound, none overlapping another.
         ASSERT_GE(lev.recs.size(), 2u);
         EXPECT_LE(lev.recs.size(), 11u);
-        for (size_t r = 1; r < lev.recs.size(); r++) {
-            const Rectangle R = lev.recs[r];
-            const int64_t side = findhallside(hall, R);
-            ASSERT_NE(side, 0) << "room " << r;
-            const float along = side % 2 == 1 ? R.width / b : R.height / b;
-            const float deep = side % 2 == 1 ? R.height / b : R.width / b;
-            EXPECT_TRUE(along >= 5 && along <= 8) << along;
-            EXPECT_TRUE(deep >= 3 && deep <= 7) << deep;
-            EXPECT_TRUE(CheckCollisionPointRec({R.x + R.width, R.y + R.height}, bossBordRec));
-            EXPECT_TRUE(CheckCollisionPointRec({R.x, R.y}, bossBordRec));
-            for (size_t q = 1; q < r; q++) EXPECT_FALSE(CheckCollisionRecs(R, lev.recs[q]));
-        }
+        for (const std::string &bad : checksiderooms(lev, 5, 8, 3, 7)) ADD_FAILURE() << bad;
 
         // Closed, open between rooms, every wall once, a floor on every block.
         for (const std::string &bad : checkwallsfloors(lev)) ADD_FAILURE() << bad;

@@ -100,16 +100,7 @@ TEST_F(TreasureRoom, HoldsItsShapeThemeChestAndStairsOverManySeeds) {
         EXPECT_EQ(hall.y + hall.height / 2, cnt.y);
         ASSERT_GE(lev.recs.size(), 3u);  // stairs and chest need an alcove each
         EXPECT_LE(lev.recs.size(), 11u);
-        for (size_t r = 1; r < lev.recs.size(); r++) {
-            const Rectangle R = lev.recs[r];
-            const int64_t side = findhallside(hall, R);
-            ASSERT_NE(side, 0) << "alcove " << r;
-            const float along = side % 2 == 1 ? R.width / b : R.height / b;
-            const float deep = side % 2 == 1 ? R.height / b : R.width / b;
-            EXPECT_TRUE(along >= 3 && along <= 5) << along;
-            EXPECT_TRUE(deep >= 2 && deep <= 4) << deep;
-            for (size_t q = 1; q < r; q++) EXPECT_FALSE(CheckCollisionRecs(R, lev.recs[q]));
-        }
+        for (const std::string &bad : checksiderooms(lev, 3, 5, 2, 4)) ADD_FAILURE() << bad;
         for (const std::string &bad : checkwallsfloors(lev)) ADD_FAILURE() << bad;
         const xclosed fill = checkclosed(lev);
         EXPECT_EQ(fill.leaked, "");
