@@ -1,4 +1,6 @@
+#include "shell/imgs.h"
 #include "shell/shell.h"
+#include "shell/util.h"
 #include "ui/ui.h"
 
 bool intro;
@@ -26,7 +28,26 @@ bool treasureroom;
 
 // stand-ins until the screens, HUD and saves land: nothing is drawn, no slot
 // is read or written, and a new run changes nothing.
-void drawnocam() {}
+float curRo;
+
+// The pages themselves are a stand-in: the intro hands straight over to the
+// start screen, which shows nothing yet. The game's own cursor is real, so the
+// loop can be seen running through the bloom pass.
+void drawnocam() {
+    if (intro) {
+        intro = false;
+        startScreen = true;
+        return;
+    }
+    if (etc.size() <= 7) return;
+    const float side = med ? 32.0f : 48.0f;
+    const float shadow = 17.0f;
+    const Rectangle dest{cursorV2.x, cursorV2.y, side, side};
+    const Vector2 origin{side / 2, side / 2};
+    DrawTexturePro(imgs, etc[7], {dest.x - shadow, dest.y + shadow, side, side}, origin, curRo, shcol());
+    DrawTexturePro(imgs, etc[7], dest, origin, curRo, ranCol());
+    curRo += 1;
+}
 void drawnoRender() {}
 void readsaves() {}
 void savestore() {}

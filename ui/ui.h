@@ -17,6 +17,7 @@ extern bool options;
 extern bool credits;
 extern bool exit_;
 extern bool loadon;
+extern float curRo;  // rotation of the game cursor, one degree more each frame it is drawn
 // Options.
 extern bool scanlines;
 extern bool pixels;
