@@ -25,10 +25,10 @@ constexpr int kSeeds = 1000;
 
 // The treasure room built from the camp while display level `at` waits.
 void buildtreasure(uint64_t seed, int64_t at = 4) {
-    buildafter(at - 1, seed);
-    freshrunhero();
+    freshrun();
+    levNumDis = at;
     treasureroom = true;
-    seedrand(seed * 31 + 1);
+    seedrand(seed);
     makelevel();
 }
 
