@@ -47,6 +47,7 @@ struct AudioItem {
     long long updates = 0;  // music: UpdateMusicStream calls
 };
 std::map<void *, AudioItem> g_audio;
+std::map<unsigned int, std::string> g_textures;  // live textures and the files they came from
 int g_audioTag = 0;
 
 double now() { return static_cast<double>(g_win.frames) / 60.0; }
@@ -106,6 +107,11 @@ bool musicPlaying(Music m) {
     return a && a->playing;
 }
 const char *backendName() { return "headless"; }
+int liveTextures(const std::string &file) {
+    int n = 0;
+    for (const auto &[id, f] : g_textures) n += file.empty() || f == file;
+    return n;
+}
 }  // namespace rltest
 
 // ------------------------------------------------------------ window, timing
@@ -201,13 +207,15 @@ Texture2D LoadTexture(const char *fileName) {
         rlx::log(LOG_WARNING, std::string("TEXTURE: failed to load ") + (fileName ? fileName : "(null)"));
         return Texture2D{0, 0, 0, 0, 0};
     }
+    g_textures[g_nextId] = fileName;
     return Texture2D{g_nextId++, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }
 Texture2D LoadTextureFromImage(Image image) {
     if (!image.data) return Texture2D{0, 0, 0, 0, 0};
+    g_textures[g_nextId] = "";
     return Texture2D{g_nextId++, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }
-void UnloadTexture(Texture2D) {}
+void UnloadTexture(Texture2D t) { g_textures.erase(t.id); }
 bool IsTextureReady(Texture2D t) { return t.id != 0; }
 void SetTextureFilter(Texture2D, int) {}
 RenderTexture2D LoadRenderTexture(int w, int h) {

@@ -73,6 +73,10 @@ float musicVolume(Music music);
 bool musicPlaying(Music music);
 long long musicUpdates(Music music);  // UpdateMusicStream calls on it
 
+// Headless only: how many textures loaded from `file` (all, for "") are
+// still loaded, i.e. not yet passed to UnloadTexture.
+int liveTextures(const std::string &file = "");
+
 // Both backends: which backend this binary runs ("headless" or "sdl").
 const char *backendName();
 

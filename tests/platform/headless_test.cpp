@@ -121,6 +121,26 @@ TEST_F(Headless, MissingFilesGiveEmptyHandles) {
     EXPECT_NE(sh.id, 0u);  // the default shader
 }
 
+TEST_F(Headless, TexturesAreTrackedUntilUnloaded) {
+    const char *path = "tex_track.png";
+    {
+        // the smallest valid PNG header the size probe needs: 1 x 1 RGBA
+        const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                     0,    0,   0,   1,   0,    0,    0,    1,    8, 6, 0, 0,  0,   0,   0,   0};
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(png), sizeof png);
+    }
+    const int before = rltest::liveTextures();
+    Texture2D a = LoadTexture(path);
+    Texture2D b = LoadTexture(path);
+    ASSERT_NE(a.id, 0u);
+    EXPECT_EQ(rltest::liveTextures(path), 2);
+    UnloadTexture(a);
+    EXPECT_EQ(rltest::liveTextures(path), 1);
+    UnloadTexture(b);
+    EXPECT_EQ(rltest::liveTextures(), before);
+    std::remove(path);
+}
+
 TEST_F(Headless, DrawsAreCountedAndRecorded) {
     RenderTexture2D rt = LoadRenderTexture(64, 32);
     EXPECT_EQ(rt.texture.width, 64);
