@@ -55,6 +55,22 @@ void resetstartvalues() {
     prevMusic = 3;
     audfx.clear();
     music.clear();
+    // The atlas tables and the catalogues are appended to by their builders.
+    etc.clear();
+    rocksI.clear();
+    flowers.clear();
+    bgilist.clear();
+    bgilist2.clear();
+    floortiles.clear();
+    walltiles.clear();
+    splat.clear();
+    raylibAnim.clear();
+    anm.clear();
+    weap.clear();
+    itmlist.clear();
+    invisItm.clear();
+    crateitm.clear();
+    enmlist.clear();
     msg.clear();
     intro = startScreen = gameover = endgame = false;
     charscr = helpon = options = credits = exit_ = loadon = false;

@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "camp/camp.h"
+#include "content/content.h"
 #include "fixture.h"
 #include "shell/anim.h"
+#include "shell/imgs.h"
 
 bool assetThere(const std::string &file) { return std::ifstream(file).good(); }
 
@@ -43,6 +45,15 @@ TEST_F(Game, SizeClassAndWorldZoomFollowTheScreenHeight) {
         // scan lines and pixel noise start off only in the smallest class
         EXPECT_EQ(scanlines, !c.med);
         EXPECT_EQ(pixels, !c.med);
+        // a start-up after another builds its tables afresh, not on top
+        EXPECT_EQ(etc.size(), 214u);
+        EXPECT_EQ(anm.size(), 206u);
+        EXPECT_EQ(raylibAnim.size(), 57u);
+        EXPECT_EQ(weap.size(), 19u);
+        EXPECT_EQ(itmlist.size(), 131u);
+        EXPECT_EQ(invisItm.size(), 32u);
+        EXPECT_EQ(crateitm.size(), 5u);
+        EXPECT_EQ(enmlist.size(), 25u);
         TearDown();
     }
 }
