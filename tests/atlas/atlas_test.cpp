@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -275,6 +276,20 @@ TEST(AtlasPicture, LoadsThroughTheLayer) {
     EXPECT_EQ(t.width, atlasImage.width);
     EXPECT_EQ(t.height, atlasImage.height);
     UnloadTexture(t);
+}
+
+TEST(AtlasPicture, StoredSmallForAQuickStartUp) {
+    // Start-up decodes the whole picture: it is stored with one byte a pixel
+    // (an indexed PNG) and no wider than its furthest fixed picture, the
+    // portal strip and the frame a step past it, needs.
+    std::ifstream f("img/imgs.png", std::ios::binary);
+    char head[26] = {};
+    ASSERT_TRUE(f.read(head, sizeof head));
+    EXPECT_EQ(std::string(head + 12, 4), "IHDR");
+    EXPECT_EQ(int(head[24]), 8) << "bit depth";
+    EXPECT_EQ(int(head[25]), 3) << "colour type: indexed";
+    const xanim &portal = anm[204];
+    EXPECT_LE(atlasImage.width, int(portal.X + portal.W * (portal.frames + 2)) + 15);
 }
 
 TEST(AtlasPicture, EveryPictureIsInsideAndDrawn) {

@@ -12,6 +12,7 @@
 #include "font.h"
 #include "layout.h"
 #include "painters.h"
+#include "palette_png.h"
 #include "tables.h"
 
 namespace {
@@ -127,7 +128,8 @@ int main(int argc, char **argv) {
     }
     Canvas atlas(L.width, L.height);
     paintAtlas(L, atlas);
-    if (!atlas.writePng(argv[1])) {
+    limitColours(atlas);
+    if (!writeIndexedPng(atlas, argv[1])) {
         std::fprintf(stderr, "atlasgen: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int ATLAS_W = 2560;
 constexpr int GAP = 1;  // clear pixels kept around every packed block
 // Past the decals and flowers that close the crocodile's band on the right.
 constexpr int CROCODILE_RUN_LEFT_PAD = 1920;
@@ -369,6 +368,16 @@ bool buildLayout(xlayout &L, std::string &err) {
             else used.push_back(r);
         }
     }
+    // The atlas is as wide as its fixed places (and the blocks that must lie
+    // right of a fixed place) need, and no wider: every pixel column is decoded
+    // and uploaded at start-up, so the loose blocks fill the free space between
+    // the fixed ones instead of widening the picture.
+    int width = 0;
+    for (const xblock &b : L.blocks) {
+        if (b.x >= 0) width = std::max(width, b.x + b.w);
+        if (b.xmin >= 0) width = std::max(width, b.xmin + b.w);
+    }
+    width = (width + 15) / 16 * 16;
     std::stable_sort(loose.begin(), loose.end(), [&](size_t a, size_t b) {
         const xblock &A = L.blocks[a], &Bk = L.blocks[b];
         if (A.h != Bk.h) return A.h > Bk.h;
@@ -389,7 +398,7 @@ bool buildLayout(xlayout &L, std::string &err) {
             std::sort(band.begin(), band.end(), [](const xrect &p, const xrect &q) { return p.x < q.x; });
             int x = std::max(0, b.xmin);
             for (;;) {
-                if (x + b.w > ATLAS_W || (b.xmax >= 0 && x + b.w > b.xmax)) break;
+                if (x + b.w > width || (b.xmax >= 0 && x + b.w > b.xmax)) break;
                 xrect r{x, y, b.w, b.h};
                 int jump = -1;
                 for (const xrect &u : band)
@@ -411,7 +420,7 @@ bool buildLayout(xlayout &L, std::string &err) {
         }
     }
     // Results.
-    L.width = ATLAS_W;
+    L.width = width;
     int bottom = 0;
     for (const xblock &b : L.blocks) bottom = std::max(bottom, b.y + b.h);
     L.height = (bottom + 15) / 16 * 16;
