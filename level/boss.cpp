@@ -37,7 +37,7 @@ void makehazards(x1scr &lev, Rectangle R) {
     const Vector2 lo{R.x, R.y};
     const Vector2 hi{R.x + R.width - b, R.y + R.height - b};
     if (roll12() > 10) makewater(lev, R);
-    if (roll12() > 10 && maketrapat(lev, "spiketrap", lo, hi)) lev.etc.back().col2 = ranCol();
+    if (roll12() > 10) maketrapat(lev, "spiketrap", lo, hi, true);
     if (roll12() > 10) maketrapat(lev, "flametrap", lo, hi);
 }
 
@@ -171,7 +171,7 @@ void makebosslev() {
     makespecialwallsfloors(lev);
     for (size_t i = 0; i < lev.recs.size(); i++) makehazards(lev, lev.recs[i]);
     levels.push_back(std::move(lev));
-    makespecialdecor();
+    makespecialdecor(false);
     makeheroinhall(hall);
 }
 

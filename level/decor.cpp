@@ -87,10 +87,12 @@ void makebgi() {
     makeflowers(rInt(5, 11));
 }
 
-void makefloordecal(x1scr &lev, Rectangle R, float s) {
+void makefloordecal(x1scr &lev, Rectangle R, float s, bool rowfirst) {
+    xbgi d;
+    if (rowfirst) d = ranrow(bgilist);
     const float x = R.x + b / 2 + rF32(0, R.width - (b + s));
     const float y = R.y + b / 2 + rF32(0, R.height - (b + s));
-    xbgi d = ranrow(bgilist);
+    if (!rowfirst) d = ranrow(bgilist);
     d.rec = {x, y, s, s};
     d.fd = 1;
     lev.bgi.push_back(d);

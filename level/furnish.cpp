@@ -123,13 +123,14 @@ void makewater(x1scr &lev, Rectangle R) {
 }
 
 
-bool maketrapat(x1scr &lev, const char *nm, Vector2 lo, Vector2 hi) {
+bool maketrapat(x1scr &lev, const char *nm, Vector2 lo, Vector2 hi, bool tinted) {
     xtile t;
     t.nm = nm;
     t.img = t.nm == "flametrap" ? anm[2].rec : anm[1].rec;
     t.color = kWhite;
     t.fade = 1;
     t.rec = {rF32(lo.x, hi.x), rF32(lo.y, hi.y), b, b};
+    if (tinted) t.col2 = ranCol();
     if (!fits(t.rec, lev)) return false;
     if (t.nm == "flametrap") t.rec2 = {t.rec.x, t.rec.y + 4.5f, t.rec.width, 32};
     t.cnt = makecnt(t.rec);

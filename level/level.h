@@ -180,8 +180,9 @@ void makeinnerbloksetc(x1scr &lev);
 // Water a block inside room R, when its one spot is free.
 void makewater(x1scr &lev, Rectangle R);
 // A "spiketrap" or "flametrap" whose top-left is drawn from [lo, hi), when its
-// one spot is free of walls, the hero and props.
-bool maketrapat(x1scr &lev, const char *nm, Vector2 lo, Vector2 hi);
+// one spot is free of walls, the hero and props. A `tinted` trap (the special
+// levels' spike traps) takes its psychedelic tint with it, placed or not.
+bool maketrapat(x1scr &lev, const char *nm, Vector2 lo, Vector2 hi, bool tinted = false);
 // A moving block's speed and one of four directions.
 void makeblokmove(xtile &blok);
 void makeswitches(x1scr &lev);
@@ -195,8 +196,9 @@ bool makeexit();
 void forceexit();
 void makeweaponcrate();
 void makebgi();
-// One floor decal of side s, half a block or more inside room R.
-void makefloordecal(x1scr &lev, Rectangle R, float s);
+// One floor decal of side s, half a block or more inside room R; with
+// `rowfirst` (the treasure room) its picture is drawn before its place.
+void makefloordecal(x1scr &lev, Rectangle R, float s, bool rowfirst = false);
 // n flowers at free spots of the current level.
 void makeflowers(int64_t n);
 void makerocks();
@@ -252,8 +254,9 @@ void makesiderooms(x1scr &lev, const std::function<Rectangle()> &propose);
 // The ring of walls around every room, open wherever two rooms touch, then a
 // floor tile on every block.
 void makespecialwallsfloors(x1scr &lev);
-// One floor decal in the hall and 2 to 8 flowers, on the installed level.
-void makespecialdecor();
+// One floor decal in the hall and 2 to 8 flowers, on the installed level;
+// `rowfirst` as for makefloordecal.
+void makespecialdecor(bool rowfirst);
 // The hero two blocks in from the hall's bottom-right corner, with his
 // rectangles rebuilt.
 void makeheroinhall(Rectangle hall);

@@ -81,8 +81,8 @@ void makespecialwallsfloors(x1scr &lev) {
     makefloortiles(lev, Rectangle{});
 }
 
-void makespecialdecor() {
-    makefloordecal(levels[levNum], levels[levNum].recs[0], rF32(b2, b4));
+void makespecialdecor(bool rowfirst) {
+    makefloordecal(levels[levNum], levels[levNum].recs[0], rF32(b2, b4), rowfirst);
     makeflowers(rInt(2, 9));
 }
 

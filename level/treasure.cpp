@@ -61,10 +61,7 @@ void maketraps(x1scr &lev) {
         const Rectangle R = lev.recs[j];
         const Vector2 lo{R.x, R.y};
         const Vector2 hi{R.x + R.width - b, R.y + R.height - b};
-        if (flipcoin() && maketrapat(lev, "spiketrap", lo, hi)) {
-            lev.etc.back().col2 = ranCol();
-            m--;
-        }
+        if (flipcoin() && maketrapat(lev, "spiketrap", lo, hi, true)) m--;
         if (flipcoin() && maketrapat(lev, "flametrap", lo, hi)) m--;
     }
 }
@@ -171,7 +168,11 @@ bool buildtreasureroom() {
     levels.clear();
     makespecialtiles();
     x1scr lev;
-    const Rectangle hall = makespecialhall(20 + rInt(0, 9), 15 + rInt(0, 8));
+    // Width before height: two draws in one argument list would come in
+    // the compiler's order.
+    const int64_t w = 20 + rInt(0, 9);
+    const int64_t h = 15 + rInt(0, 8);
+    const Rectangle hall = makespecialhall(w, h);
     lev.recs.push_back(hall);
     makesiderooms(lev, [&] { return proposealcove(hall); });
     makespecialwallsfloors(lev);
@@ -179,7 +180,7 @@ bool buildtreasureroom() {
     maketheme(lev, rInt(0, 8));
     maketreasurechest(lev);
     levels.push_back(std::move(lev));
-    makespecialdecor();
+    makespecialdecor(true);
     makeheroinhall(hall);
     return makeexit();
 }

@@ -292,3 +292,61 @@ TEST_F(TreasureRoom, WithEveryKindUnlockedTheChestStillFillsFromTheCrateKinds) {
     }
     for (size_t j = 0; j < itmlist.size(); j++) itmlist[j].unlok = was[j];
 }
+
+TEST_F(TreasureRoom, DrawsTheHallWidthFirstAndTheDecalPictureBeforeItsPlace) {
+    for (uint64_t seed = 1; seed <= 20; seed++) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        freshrunhero();
+        treasureroom = true;
+        seedrand(seed);
+        rInt(0, static_cast<int64_t>(floortiles.size()));
+        rInt(0, static_cast<int64_t>(walltiles.size()));
+        const int64_t w = 20 + rInt(0, 9);
+        const int64_t h = 15 + rInt(0, 8);
+        seedrand(seed);
+        buildtreasureroom();
+        EXPECT_EQ(levels[levNum].recs[0].width, static_cast<float>(w) * b);
+        EXPECT_EQ(levels[levNum].recs[0].height, static_cast<float>(h) * b);
+    }
+
+    x1scr lev;
+    const Rectangle hall{0, 0, 20 * b, 15 * b};
+    seedrand(3);
+    const Rectangle img = bgilist[static_cast<size_t>(rInt(0, static_cast<int64_t>(bgilist.size())))].img;
+    const float x = b / 2 + rF32(0, hall.width - (b + b2));
+    seedrand(3);
+    makefloordecal(lev, hall, b2, true);
+    ASSERT_EQ(lev.bgi.size(), 1u);
+    EXPECT_EQ(lev.bgi[0].img.x, img.x);
+    EXPECT_EQ(lev.bgi[0].img.y, img.y);
+    EXPECT_EQ(lev.bgi[0].rec.x, x);
+}
+
+TEST_F(TreasureRoom, ASpecialSpikeTrapTakesItsTintPlacedOrNot) {
+    freshrunhero();
+    x1scr lev;
+    const Vector2 lo{cnt.x + b8, cnt.y + b8}, hi{cnt.x + b10, cnt.y + b10};
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "blocked" : "free");
+        lev.walls.clear();
+        lev.etc.clear();
+        if (blocked) {
+            xtile wall;
+            wall.rec = {lo.x - b, lo.y - b, b8, b8};
+            lev.walls.push_back(wall);
+        }
+        seedrand(4);
+        rF32(lo.x, hi.x);
+        rF32(lo.y, hi.y);
+        const Color tint = ranCol();
+        const int64_t next = rInt(0, 1000000);
+        seedrand(4);
+        EXPECT_EQ(maketrapat(lev, "spiketrap", lo, hi, true), !blocked);
+        EXPECT_EQ(rInt(0, 1000000), next);
+        if (!blocked) {
+            ASSERT_EQ(lev.etc.size(), 1u);
+            EXPECT_EQ(lev.etc[0].col2.r, tint.r);
+            EXPECT_EQ(lev.etc[0].col2.b, tint.b);
+        }
+    }
+}
