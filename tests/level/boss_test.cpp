@@ -11,6 +11,7 @@
 #include "combat/collision.h"
 #include "enemies/enemies.h"
 #include "level/level.h"
+#include "rl_test.h"
 #include "shell/anim.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -258,6 +259,10 @@ TEST_F(BossLevel, TheIcemanLoadsItsFourPicturesEachTime) {
         EXPECT_NE(tex[k]->id, first[k]);
         EXPECT_EQ(tex[k]->width, widths[k]);
     }
+    // However often the iceman is made, one copy of each picture is loaded.
+    buildboss(5, others);
+    for (const char *file : {"img/boss/wl1.png", "img/boss/wr1.png", "img/boss/a1.png", "img/boss/i1.png"})
+        EXPECT_EQ(rltest::liveTextures(file), 1) << file;
 }
 
 TEST_F(BossLevel, TheClosureCheckFindsAMissingCorner) {
