@@ -37,6 +37,8 @@ namespace pal {
 extern const rgba clear, ink, white, black;
 extern const ramp red, orange, yellow, green, lime, teal, cyan, blue, navy, purple, pink, brown, tan,
     skin, grey, stone, steel, gold, silver, bronze, wood, leaf, flesh, bone, ice, fire, slime;
+// Deep ice blue: the iceman and his cold, strong enough to read on a pale floor.
+extern const ramp glacier;
 // Grey ramp used for pictures the game tints at run time (they must stay
 // neutral so the tint shows).
 extern const ramp neutral;

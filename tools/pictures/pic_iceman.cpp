@@ -11,10 +11,12 @@ namespace {
 const int kArt = 128;  // each frame is drawn at half size, then doubled
 const float kPi = 3.14159265f;
 
-const rgba ice = pal::ice.base;
-const rgba iced = pal::ice.shade;
-const rgba icel = pal::ice.light;
-const rgba deep = pal::navy.shade;
+// Deep ice blue with a strong shade, so the golem reads on the pale floor.
+const ramp &body = pal::glacier;
+const rgba ice = body.base;
+const rgba iced = body.shade;
+const rgba icel = body.light;
+const rgba deep = body.deep;
 const rgba glow = RGB(120, 250, 255);
 const rgba line = RGB(22, 30, 60);
 
@@ -55,26 +57,29 @@ void drawarm(Canvas &c, float sx, float sy, float ang, int side) {
     drawline(c, sx, sy, ex, ey, iced, 13);
     drawline(c, sx - 1, sy - 1, ex - 1, ey - 1, ice, 9);
     drawline(c, sx - 3, sy - 2, ex - 3, ey - 2, icel, 2);
-    c.ball(ex, ey + 3, 8, 8, pal::ice);
+    c.ball(ex, ey + 3, 8, 8, body);
     c.rect((int)ex - 4, (int)ey + 2, 7, 1, iced);
+}
+
+// The burst: a solid ring of cold that races outwards, white at its leading
+// edge, deep blue behind, with shards of ice riding on it.
+void drawburst(Canvas &c, const xpose &p) {
+    if (p.burst <= 0) return;
+    float r = 30 + p.burst * 30;
+    int a = (int)(255 * (1.f - p.burst * 0.45f));
+    c.ring(64, 70, r + 1, (r + 1) * 0.8f, 7, RGB(deep.r, deep.g, deep.b, a));
+    c.ring(64, 70, r, r * 0.8f, 5, RGB(iced.r, iced.g, iced.b, a));
+    c.ring(64, 70, r, r * 0.8f, 2.5f, RGB(glow.r, glow.g, glow.b, a));
+    c.ring(64, 70, r - 2, (r - 2) * 0.8f, 1, RGB(255, 255, 255, a));
+    for (int k = 0; k < 8; k++) {
+        float t = k * kPi / 4 + 0.3f;
+        drawcrystal(c, 64 + std::cos(t) * r, 70 + std::sin(t) * r * 0.8f + 4, 10 + p.burst * 6, std::cos(t) * 0.3f);
+    }
 }
 
 void drawiceman(Canvas &c, const xpose &p) {
     float by = 4 + p.bob;
-    // cold ring on the ground and in the air
-    if (p.burst > 0) {
-        float r = 20 + p.burst * 42;
-        int a = (int)(220 * (1.f - p.burst * 0.7f));
-        for (int k = 0; k < 48; k++) {
-            float t = k * 2 * kPi / 48;
-            c.rect((int)(64 + std::cos(t) * r), (int)(70 + std::sin(t) * r * 0.8f), 2, 2,
-                     k % 3 ? RGB(glow.r, glow.g, glow.b, a) : RGB(255, 255, 255, a));
-        }
-        for (int k = 0; k < 8; k++) {
-            float t = k * kPi / 4 + 0.3f;
-            drawcrystal(c, 64 + std::cos(t) * r * 0.9f, 72 + std::sin(t) * r * 0.7f, 8 + p.burst * 6, std::cos(t) * 0.3f);
-        }
-    }
+    drawburst(c, p);  // the far side of the ring, behind him
     // legs
     for (int s = 0; s < 2; s++) {
         float lx = (s == 0 ? 44 : 70) + p.step[s];
@@ -83,7 +88,7 @@ void drawiceman(Canvas &c, const xpose &p) {
     }
     // back arm, body, spikes, head, front arm
     drawarm(c, 36, 50 + by, p.arm[0], -1);
-    c.ball(64, 66 + by, 32, 28, pal::ice);
+    c.ball(64, 66 + by, 32, 28, body);
     // cracks and facets of the chest
     drawline(c, 52, 58 + by, 58, 70 + by, iced);
     drawline(c, 58, 70 + by, 54, 80 + by, iced);
@@ -119,6 +124,10 @@ void drawiceman(Canvas &c, const xpose &p) {
     c.rect((int)(hx + p.look) + 3, (int)hy - 8, 8, 2, iced);
     for (int i = 0; i < 5; i++) c.rect((int)(hx + p.look) - 5 + i * 2, (int)hy + 5 + (i % 2), 2, 2, deep);
     drawarm(c, 92, 50 + by, p.arm[1], 1);
+    // the near side of the ring, in front of his legs
+    c.clip(0, 72, kArt, kArt - 72);
+    drawburst(c, p);
+    c.clearClip();
 }
 
 void snow(Canvas &c, int f, int n) {

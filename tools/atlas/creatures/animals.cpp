@@ -62,7 +62,9 @@ void paintMouse(Canvas &c, int x, int y, int, int, int f, int n) {
     kit::steps(c, x + 8.0f, y + 14.0f, 2, 1.2f, 0.8f, f, n, 1.3f, 0.8f, pal::pink);
     c.ball(x + 8.0f, y + 11.0f, 4.5f, 3, pal::brown);
     c.ball(x + 12.0f, y + 10.5f, 2.5f, 2.2f, pal::brown);
-    c.disc(x + 10.5f, y + 8.0f, 1.6f, pal::pink.base);  // ear
+    // a round ear standing up behind the eye: brown rim, pink inside
+    c.disc(x + 10.5f, y + 7.5f, 2.0f, pal::brown.shade);
+    c.set(x + 10, y + 7, pal::pink.light);
     c.set(x + 13, y + 10, pal::ink);
     c.set(x + 14, y + 11, pal::pink.light);  // nose
 }

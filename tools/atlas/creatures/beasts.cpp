@@ -104,7 +104,8 @@ void paintJersey(Canvas &c, int x, int y, int, int, int f, int n) {
     kit::eye(c, x + 26.0f, y + 11 + bob, 1.2f);
 }
 
-// The jersey's poison cloud: green gas that swells out of it and drifts off.
+// The jersey's poison cloud: gas that swells out of it and drifts off. Drawn
+// in greys: the game tints it at run time.
 void paintJerseyActive(Canvas &c, int x, int y, int w, int h, int f, int n) {
     float t = kit::phase(f, n);
     float grow = std::min(1.0f, t * 2.2f), fade = t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f;
@@ -114,10 +115,10 @@ void paintJerseyActive(Canvas &c, int x, int y, int w, int h, int f, int n) {
         float r = (8 + 14 * grow) * (0.8f + 0.2f * std::sin(i * 2.3f));
         float cx = x + w * 0.5f + std::cos(ang) * r, cy = y + h * 0.5f + std::sin(ang) * r * 0.8f - t * 4;
         float pr = (5 + 6 * grow) * (0.7f + 0.3f * std::cos(i * 1.7f));
-        c.disc(cx, cy, pr, withAlpha(pal::slime.shade, a));
-        c.disc(cx - pr * 0.3f, cy - pr * 0.3f, pr * 0.6f, withAlpha(pal::slime.base, a));
+        c.disc(cx, cy, pr, withAlpha(pal::neutral.shade, a));
+        c.disc(cx - pr * 0.3f, cy - pr * 0.3f, pr * 0.6f, withAlpha(pal::neutral.light, a));
     }
-    c.disc(x + w * 0.5f, y + h * 0.5f - t * 4, 6 + 6 * grow, withAlpha(pal::slime.light, a * 3 / 4));
+    c.disc(x + w * 0.5f, y + h * 0.5f - t * 4, 6 + 6 * grow, withAlpha(pal::neutral.hi, a * 3 / 4));
 }
 
 // "worm": a pink worm inching along: the body humps and flattens.

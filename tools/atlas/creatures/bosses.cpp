@@ -274,10 +274,16 @@ void paintRollo(Canvas &c, int x, int y, int, int, int f, int n) {
     float cx = x + 8.0f, cy = y + 8.0f;
     float turn = kit::phase(f, n) * kit::tau;
     c.ball(cx, cy, 6, 6, pal::tan);
+    // Armour bands: a dark groove with a lit ridge beside it, curved like the
+    // ball, bunching up towards its rim as they turn away.
     for (int i = 0; i < 3; ++i) {
         float a = turn + i * kit::tau / 3;
+        if (std::sin(a) < -0.2f) continue;
         float lx = cx + std::cos(a) * 4.5f;
-        if (std::sin(a) > -0.3f) c.line(int(lx), int(cy - 5), int(lx), int(cy + 5), pal::tan.shade);
+        int half = std::fabs(lx - cx) > 3.5f ? 3 : 4;
+        int gx = int(std::floor(lx));
+        c.line(gx, int(cy) - half, gx, int(cy) + half, pal::tan.deep);
+        if (gx - 1 > int(cx) - 5) c.line(gx - 1, int(cy) - half + 1, gx - 1, int(cy) + half - 1, pal::tan.light);
     }
     float ea = turn;  // its face comes round once a turn
     if (std::cos(ea) > 0) {

@@ -41,38 +41,66 @@ void spikes(Canvas &c, float cx, float cy, float r, int n, float len, float base
 }
 
 void wing(Canvas &c, float sx, float sy, float span, float lift, const ramp &r, bool feathered, int side) {
-    // the wing points back; raised it points up-back, lowered back-down
-    float base = 3.14159265f + 0.35f + lift * 0.9f;
-    const int fingers = 4;
-    float ang[fingers], len[fingers];
-    for (int i = 0; i < fingers; ++i) {
-        ang[i] = base + (i - 1.5f) * 0.32f;
-        if (side > 0) ang[i] = 3.14159265f - ang[i];
-        len[i] = span * (1.0f - std::fabs(i - 1.0f) * 0.18f);
+    // The wing points back; raised it points up-back, lowered back-down. Ray 0
+    // is the trailing (lowest) edge, the last ray the leading edge, which
+    // catches the light from the top left.
+    const float pi = 3.14159265f;
+    float base = pi + 0.35f + lift * 0.9f;
+    const int rays = feathered ? 5 : 4;
+    float ang[5], len[5];
+    for (int i = 0; i < rays; ++i) {
+        float k = float(i) - (rays - 1) * 0.5f;
+        ang[i] = base + k * (feathered ? 0.24f : 0.42f);
+        if (side > 0) ang[i] = pi - ang[i];
+        // the leading feathers are the longest, the trailing ones shorter
+        len[i] = span * (feathered ? 0.72f + 0.28f * float(i) / (rays - 1) - (i == rays - 1 ? 0.08f : 0.0f)
+                                   : 1.0f - std::fabs(float(i) - 1.0f) * 0.18f);
     }
-    if (feathered) {
-        // overlapping feathers, the longest drawn last so it reads on top
-        for (int i = fingers - 1; i >= 0; --i) {
-            float ex = sx + std::cos(ang[i]) * len[i], ey = sy + std::sin(ang[i]) * len[i];
-            c.thickLine(sx, sy, ex, ey, std::max(1.5f, span * 0.28f), r.shade);
-            c.thickLine(sx, sy, (sx + ex * 2) / 3, (sy + ey * 2) / 3, std::max(1.0f, span * 0.18f), r.base);
+    auto at = [&](float a, float l, std::vector<float> &poly) {
+        poly.push_back(sx + std::cos(a) * l);
+        poly.push_back(sy + std::sin(a) * l);
+    };
+    // Outer shape: the tips with rounded notches (feathers) or shallow
+    // scallops (membrane) between them, filled in the shade tone.
+    std::vector<float> outer = {sx, sy};
+    std::vector<float> lit = {sx - 0.5f, sy - 0.5f};
+    for (int i = 0; i < rays; ++i) {
+        if (i > 0) {
+            float a0 = ang[i - 1], a1 = ang[i], l = (len[i - 1] + len[i]) * 0.5f;
+            float dip = feathered ? 0.86f : 0.8f;
+            at(a0 + (a1 - a0) * 0.3f, l * (dip + (1 - dip) * 0.45f), outer);
+            at(a0 + (a1 - a0) * 0.5f, l * dip, outer);
+            at(a0 + (a1 - a0) * 0.7f, l * (dip + (1 - dip) * 0.45f), outer);
         }
+        at(ang[i], len[i], outer);
+    }
+    c.polygon(outer, r.shade);
+    if (span < 8) {  // too small for detail: a lit leading edge is all it needs
+        c.line(int(sx), int(sy), int(sx + std::cos(ang[rays - 1]) * len[rays - 1]),
+               int(sy + std::sin(ang[rays - 1]) * len[rays - 1]), r.light);
         return;
     }
-    // membrane: finger tips with scallops between them
-    std::vector<float> poly = {sx, sy};
-    for (int i = 0; i < fingers; ++i) {
-        poly.push_back(sx + std::cos(ang[i]) * len[i]);
-        poly.push_back(sy + std::sin(ang[i]) * len[i]);
-        if (i + 1 < fingers) {
-            float mid = (ang[i] + ang[i + 1]) * 0.5f, l = (len[i] + len[i + 1]) * 0.33f;
-            poly.push_back(sx + std::cos(mid) * l);
-            poly.push_back(sy + std::sin(mid) * l);
+    // The upper part in the base tone: two-tone shading with the shade below.
+    for (int i = rays / 2; i < rays; ++i) at(ang[i], len[i] * 0.9f, lit);
+    c.polygon(lit, r.base);
+    if (feathered) {
+        // coverts: a lit band along the shoulder, feather shafts out to the tips
+        std::vector<float> cov = {sx - 0.5f, sy - 0.5f};
+        for (int i = 0; i < rays; ++i) at(ang[i], len[i] * 0.42f, cov);
+        c.polygon(cov, r.light);
+        for (int i = 0; i + 1 < rays; ++i) {
+            float a = (ang[i] + ang[i + 1]) * 0.5f, l = (len[i] + len[i + 1]) * 0.5f;
+            c.line(int(sx + std::cos(a) * l * 0.45f), int(sy + std::sin(a) * l * 0.45f), int(sx + std::cos(a) * l * 0.84f),
+                   int(sy + std::sin(a) * l * 0.84f), r.deep);
         }
+    } else {
+        // the bones: finger rays in the deep tone from the wrist
+        for (int i = 0; i < rays; ++i)
+            c.line(int(sx), int(sy), int(sx + std::cos(ang[i]) * len[i] * 0.9f), int(sy + std::sin(ang[i]) * len[i] * 0.9f), r.deep);
     }
-    c.polygon(poly, r.base);
-    for (int i = 0; i < fingers; ++i)
-        c.thickLine(sx, sy, sx + std::cos(ang[i]) * len[i], sy + std::sin(ang[i]) * len[i], std::max(1.0f, span * 0.06f), r.shade);
+    // the leading edge catches the light
+    c.thickLine(sx, sy - 0.5f, sx + std::cos(ang[rays - 1]) * len[rays - 1], sy + std::sin(ang[rays - 1]) * len[rays - 1] - 0.5f,
+                std::max(1.0f, span * 0.07f), r.light);
 }
 
 void steps(Canvas &c, float cx, float groundY, float spread, float stride, float lift, int frame, int count,

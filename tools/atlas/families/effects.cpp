@@ -203,7 +203,7 @@ void registerEffects() {
         }
     });
     family(anmKey(108), [](Pen &p) { star(p, 0.5f, 0.5f, 0.1f + 0.36f * std::sin(p.t() * 3.14159f), 4, pal::white, p.t() / 8); });
-    family(anmKey(109), [](Pen &p) { burst(p, pal::ice, p.t(), 109, 12); });
+    family(anmKey(109), [](Pen &p) { burst(p, pal::glacier, p.t(), 109, 12); });
     family(anmKey(116), [](Pen &p) {  // the big frisbee, spinning
         p.ball(0.5f, 0.5f, 0.36f, 0.22f, pal::orange);
         float a = p.t() * TAU;
@@ -271,7 +271,7 @@ void registerEffects() {
             p.ball(0.2f + 0.6f * noise01(i, 1, 188), 0.9f - v * 0.8f, 0.05f + 0.05f * noise01(i, 2, 188), 0.05f + 0.05f * noise01(i, 2, 188), pal::pink);
         }
     });
-    const ramp *bossfx[9] = {&pal::ice, &pal::orange, &pal::steel, &pal::lime, &pal::fire, &pal::slime, &pal::purple, &pal::pink, &pal::tan};
+    const ramp *bossfx[9] = {&pal::glacier, &pal::orange, &pal::steel, &pal::lime, &pal::fire, &pal::slime, &pal::purple, &pal::pink, &pal::tan};
     for (int b = 0; b < 9; ++b)
         family(anmKey(189 + b), [b, r = bossfx[b]](Pen &p) {
             burst(p, *r, p.t(), 189 + b, 14);
