@@ -4,7 +4,7 @@
 # are fetched.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev
-          libsdl2-dev libsdl2-mixer-dev libstb-dev libvorbis-dev libepoxy-dev
+          libsdl2-dev libsdl2-mixer-dev libstb-dev libvorbis-dev libepoxy-dev zlib1g-dev
           xvfb xauth libgl1-mesa-dri libegl-mesa0)
 missing=()
 for p in "${packages[@]}"; do
