@@ -1,26 +1,82 @@
 #include "camp/camp.h"
 #include "combat/combat.h"
+#include "combat/collision.h"
 #include "content/content.h"
+#include "level/level.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+#include "ui/ui.h"
 
 std::vector<xweap> projPL;
 std::vector<xweap> projEn;
 int32_t reviveT;
 
-// stand-in until the hero and combat land: the hero stands still.
-void upplayer() {
-    if (baseon) return;
+// stand-in until hits, deaths, enemy shots and hero damage land: a shot takes
+// strength + dmg - 1 hit points and is spent.
+void projEnmCollis(int64_t num, int64_t enNum) {
+    projPL[static_cast<size_t>(num)].off = true;
+    hitEnm(enNum, stats.str + projPL[static_cast<size_t>(num)].dmg - 1);
 }
 
-namespace {
-Rectangle around(Vector2 c, Rectangle r) { return {c.x - r.width / 2, c.y - r.height / 2, r.width, r.height}; }
-}  // namespace
+// stand-in until hits, deaths, enemy shots and hero damage land: the loss, the
+// grace and the kill, without sounds or markers.
+void hitEnm(int64_t enNum, int64_t n) {
+    xenm &e = levels[static_cast<size_t>(levNum)].enm[static_cast<size_t>(enNum)];
+    if (e.off) return;
+    e.hp -= n;
+    if (e.hp > 0) {
+        e.hpT = fps;
+        return;
+    }
+    if (bosson) return;
+    pl.xp += e.xp;
+    makeEnDeathFx(enNum);
+    levels[static_cast<size_t>(levNum)].enm[static_cast<size_t>(enNum)].off = true;
+}
 
-// stand-in until the hero and combat land: the rectangles follow the centre.
-void upplayerrec() {
-    xplayer &p = baseon ? pl2 : pl;
-    p.rec = around(p.cnt, p.rec);
-    p.crec = {p.rec.x + 4, p.rec.y, p.rec.width - 8, p.rec.height};
-    p.carec = around(p.cnt, p.carec);
-    const float grow = static_cast<float>(stats.per) * 16.0f;
-    pl.perrec = {pl.carec.x - grow, pl.carec.y - grow, pl.carec.width + 2 * grow, pl.carec.height + 2 * grow};
+// stand-in until hits, deaths, enemy shots and hero damage land: one fewer
+// live enemy, nothing else.
+void makeEnDeathFx(int64_t) { levels[static_cast<size_t>(levNum)].enNum--; }
+
+// stand-in until hits, deaths, enemy shots and hero damage land: the shots
+// fly straight, end at the playfield's edge, a wall or the hero, and a hit
+// is a blow.
+void upprojEn() {
+    for (size_t i = 0; i < projEn.size(); i++) {
+        xweap &s = projEn[i];
+        if (s.off) continue;
+        if (!CheckCollisionRecs(s.rec, inRec)) {
+            s.off = true;
+            continue;
+        }
+        if (CheckCollisionRecs(s.crec, pl.crec) && pl.hpT == 0 && pl.enCollisT == 0) {
+            pl.enCollisT = fps;
+            s.off = true;
+            hitPL(1);
+            continue;
+        }
+        if (s.below) continue;
+        if (!checkRecMoveWalls(s.crec, s.dirX, s.dirY)) {
+            projEn[i].off = true;
+            continue;
+        }
+        s.rec.x += s.dirX + delta;
+        s.rec.y += s.dirY + delta;
+        s.crec.x += s.dirX + delta;
+        s.crec.y += s.dirY + delta;
+    }
+    std::erase_if(projEn, [](const xweap &s) { return s.off; });
+}
+
+// stand-in until hits, deaths, enemy shots and hero damage land: one hit
+// point with its grace; at none the hero is dead.
+void hitPL(int64_t num) {
+    if (pl.gameover || pl.hpT > 0 || pl.hp < 1) return;
+    pl.hp--;
+    admsg("-1 dmg", RED);
+    pl.hpT = num == 1 ? fps * 2 : fps;
+    if (pl.hp < 1) {
+        pl.gameover = true;
+        gameover = true;
+    }
 }

@@ -25,6 +25,19 @@ extern int32_t clickT;
 extern int32_t msgT;
 extern int32_t teleportT;
 
+// Item timers that the hero's update and shots read (frames left).
+extern int32_t slugT;        // flask of slug pee: faster
+extern int32_t sodaT;        // soda: faster
+extern int32_t pistolT;      // pistol: quick attacks
+extern int32_t intangibleT;  // scroll of intangibility: through walls
+// Artifacts held.
+extern int64_t candycanenum;   // candy canes: shorter attack cool-down above 4
+extern int64_t beltnum;        // belts: a belt strike every 11 - beltnum attacks
+extern int64_t basketballnum;  // basketballs: extra bounces
+extern bool mirror;            // mirror: a mirrored copy of each volley
+extern bool twin;              // ring of twin: a reversed copy of each volley
+extern bool drillon;           // drill: shots break crates
+
 // Uses the item in slot num of the quick slots (inven0quik1 = 1) or of the
 // backpack (0). The caller guarantees the slot exists and holds an item.
 void useitm(int64_t num, int64_t inven0quik1);

@@ -13,6 +13,16 @@ bool onoff15;
 int32_t clickT;
 int32_t msgT;
 int32_t teleportT;
+int32_t slugT;
+int32_t sodaT;
+int32_t pistolT;
+int32_t intangibleT;
+int64_t candycanenum = 4;
+int64_t beltnum;
+int64_t basketballnum;
+bool mirror;
+bool twin;
+bool drillon;
 
 // stand-in until items and inventory land: every use succeeds, plays the
 // plain item sound and takes one from the stack.

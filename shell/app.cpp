@@ -90,6 +90,18 @@ void resetstartvalues() {
     levNumDis = 0;
     bosson = bosslevon = false;
     treasureroom = false;
+    // The hero's item timers, artifacts and shots of an earlier start-up.
+    slugT = sodaT = pistolT = intangibleT = 0;
+    candycanenum = 4;
+    beltnum = basketballnum = 0;
+    mirror = twin = drillon = false;
+    inquick = inchestslot = false;
+    projPL.clear();
+    projEn.clear();
+    atkV2 = atkCNT = {0, 0};
+    plroom = beltAtk = 0;
+    vineon = vineon2 = false;
+    poisongasCount = 0;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ int32_t saveT;
 std::string toptx;
 int32_t toptxT;
 bool treasureroom;
+bool inquick;
 
 // stand-ins until the screens, HUD and saves land: nothing is drawn, no slot
 // is read or written, and a new run changes nothing.

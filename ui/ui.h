@@ -33,6 +33,8 @@ extern int32_t invDisTxtT;
 extern int32_t saveT;
 extern std::string toptx;
 extern int32_t toptxT;
+// The cursor is over the quick-slot bar: no attack starts.
+extern bool inquick;
 // A map was used: the next trip goes to the treasure room.
 extern bool treasureroom;
 

@@ -1,9 +1,44 @@
+#include "combat/collision.h"
+#include "combat/combat.h"
+#include "combat/remove.h"
+#include "enemies/enemies.h"
+#include "level/level.h"
 #include "shell/shell.h"
 #include "world/world.h"
 
 std::vector<xfx> fx;
+bool inchestslot;
 
-// stand-in until the world pass lands: the paused early return, nothing drawn.
+namespace {
+
+// A pushed crate slides while its moveT runs, by its own step without the
+// frame time, and only while its way is clear.
+void upcrateslide() {
+    std::vector<xtile> &etc = levels[static_cast<size_t>(levNum)].etc;
+    for (size_t k = 0; k < etc.size(); k++) {
+        if (etc[k].nm != "crate" || etc[k].moveT <= 0) continue;
+        etc[k].moveT--;
+        if (checkRecWallsChestsEtcSolid(etc[k].rec, static_cast<int64_t>(k), 1)) {
+            etc[k].rec.x += etc[k].dirX;
+            etc[k].rec.y += etc[k].dirY;
+            etc[k].cnt = {etc[k].rec.x + etc[k].rec.width / 2, etc[k].rec.y + etc[k].rec.height / 2};
+        }
+        if (etc[k].moveT == 0) etc[k].dirX = etc[k].dirY = 0;
+    }
+}
+
+}  // namespace
+
+// stand-in until the world pass lands: nothing is drawn; the in-world logic
+// the hero, the shots and the enemies rely on runs in the pass's order.
 void drawcam() {
     if (pause_) return;
+    if (levels.empty()) return;
+    upcrateslide();
+    if (!levels[static_cast<size_t>(levNum)].enm.empty()) upenm();
+    if (!projEn.empty()) upprojEn();
+    if (!projPL.empty()) upprojPL();
+    rem(2);
+    rem(4);
+    rem(1);
 }

@@ -58,6 +58,9 @@ struct xfx {
 // The live effects of the level.
 extern std::vector<xfx> fx;
 
+// The cursor is over an open chest's slots: no attack starts.
+extern bool inchestslot;
+
 // The world pass, between BeginMode2D(cam2) and EndMode2D(); returns at once
 // while the world is paused.
 void drawcam();
