@@ -207,8 +207,9 @@ TEST_F(Walk, DiagonalStepNeverSlipsIntoACorner) {
     const Rectangle c = pl.crec;
     const float bx = c.x + c.width + 1, by = c.y - b - 1;
     addwall(bx, by);
-    hold(KEY_W);
+    rltest::live().keys[KEY_W] = true;
     rltest::live().keys[KEY_D] = true;
+    frame();
     const Vector2 at = pl.cnt;
     frame();
     EXPECT_FALSE(inwall());
@@ -306,7 +307,9 @@ TEST_F(Walk, WhatStopsACrateFromBeingPushed) {
     // near it, and says whether a push starts.
     struct xcase {
         const char *name;
-        int what;  // 0 nothing, 1 wall, 2 crate, 3 chest, 4 a solid prop earlier in the list, 5 a wall the step also meets
+        // 0 nothing, 1 wall, 2 crate, 3 chest, 4 a solid prop earlier in the
+        // list, 5 a wall the step also meets, 6 the crate named otherwise
+        int what;
         float gap; // from the crate's right side to the thing
         bool pushed;
     };
@@ -319,6 +322,7 @@ TEST_F(Walk, WhatStopsACrateFromBeingPushed) {
         {"a chest behind", 3, 4, false},
         {"a solid prop earlier in the list", 4, 0, false},
         {"a wall the step meets too", 5, 0, false},
+        {"not a crate by name", 6, 0, false},
     };
     for (const xcase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,6 +336,7 @@ TEST_F(Walk, WhatStopsACrateFromBeingPushed) {
             levels[0].etc.push_back(rock);
         }
         const int64_t k = addcrate(cx, cy);
+        if (c.what == 6) levels[0].etc[static_cast<size_t>(k)].nm = "crates";
         const float behind = cx + b + c.gap;
         if (c.what == 1) addwall(behind, cy);
         if (c.what == 2) addcrate(behind, cy);
@@ -482,7 +487,8 @@ TEST_F(Walk, RoomsAreNotMarkedInTheBossFightTheTreasureRoomOrPastTheRoomEntries)
         yard(10, 6);
         levels[0].recs.push_back({cnt.x - b, cnt.y - b, b2, b2});
         levels[0].recs.push_back({cnt.x, cnt.y, b2, b2});
-        levels[0].inf.assign(c.entries, xinf{});
+        // A vector of its own, so that a write past the entries leaves it.
+        levels[0].inf = std::vector<xinf>(c.entries);
         plroom = 77;
         bosson = c.boss;
         treasureroom = c.treasure;
