@@ -63,7 +63,9 @@ void goldinchest(int64_t count) {
 }
 
 struct LevelChange : ::testing::Test {
+    Rectangle playfield = inRec;
     void TearDown() override {
+        inRec = playfield;
         batty = rollo = false;
         storeunlocked = false;
         storeItm.assign(90, xitm{});
@@ -241,4 +243,109 @@ TEST_F(LevelChange, AWeaponCrateComesToAboutOneLevelInThreeFromLevelFourWithItsS
     EXPECT_EQ(early.sounds + early.crates, 0);
     const Tally treasure = tally(4, 8, 60, true);
     EXPECT_EQ(treasure.sounds + treasure.crates, 0);
+}
+
+namespace {
+
+// The first build of a regular level, step by step as the level change makes
+// it after drawing the level's two tile pictures and its greeting: whether
+// its stairs found a place, and its floor tiles.
+struct xfirstbuild {
+    bool stairs;
+    std::vector<xtile> floors;
+};
+xfirstbuild firstbuild(int64_t from, uint64_t seed) {
+    freshrun();
+    levNumDis = from + 1;
+    seedrand(seed);
+    rInt(0, static_cast<int64_t>(floortiles.size()));
+    rInt(0, static_cast<int64_t>(walltiles.size()));
+    rInt(0, static_cast<int64_t>(welcome.size()));
+    levels.clear();
+    x1scr lev;
+    makeroomtree(lev);
+    makeleveltiles(lev);
+    makeinnerbloksetc(lev);
+    makeswitches(lev);
+    makechest(lev);
+    makeitems(lev);
+    cleardoorblocks(lev);
+    levels.push_back(std::move(lev));
+    makeenemies();
+    makenemcollisrecs();
+    makebgi();
+    makerocks();
+    makemushroomsink();
+    const bool stairs = makeexit();
+    return {stairs, levels[levNum].floors};
+}
+
+bool samefloors(const std::vector<xtile> &a, const std::vector<xtile> &c) {
+    if (a.size() != c.size()) return false;
+    for (size_t k = 0; k < a.size(); k++)
+        if (a[k].rec.x != c[k].rec.x || a[k].rec.y != c[k].rec.y || a[k].fade != c[k].fade) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(LevelChange, AStairlessFirstBuildIsBuiltAgainWithoutRepeatingTheLevelChange) {
+    // A playfield just wider than the largest start room: the tree hangs no
+    // room of its own, so every build is the start room with one small room
+    // beside it, where the teleporter often covers the only stairs place.
+    inRec = {cnt.x - 7.25f * b, cnt.y - 7.25f * b, 14.5f * b, 14.5f * b};
+    constexpr int64_t from = 5;
+    std::vector<uint64_t> failing, fine;
+    for (uint64_t seed = 1; seed <= 400 && (failing.size() < 6 || fine.empty()); seed++)
+        (firstbuild(from, seed).stairs ? fine : failing).push_back(seed);
+    ASSERT_GE(failing.size(), 3u);
+    ASSERT_FALSE(fine.empty());
+
+    const size_t patch = mushroompatch();
+    // Leaving a cleared level whose chest holds gold, with the store room
+    // open, the patch growing and the dungeon music on random.
+    auto change = [&](uint64_t seed) {
+        freshrun();
+        levNumDis = from;
+        levels.assign(1, x1scr{});
+        goldinchest(3);
+        storeunlocked = true;
+        storeItm.assign(90, xitm{});
+        base.unlock[patch] = true;
+        mushroomTimer = 0;
+        pl.xp = 0;
+        xpadded = false;
+        dispMusic = 0;
+        rltest::clearAudioLog();
+        seedrand(seed);
+        makelevel();
+    };
+    // The first build above is the level change's own: a seed whose first
+    // build has stairs keeps it.
+    const xfirstbuild kept = firstbuild(from, fine[0]);
+    change(fine[0]);
+    EXPECT_TRUE(samefloors(levels[levNum].floors, kept.floors));
+
+    for (uint64_t seed : failing) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const xfirstbuild first = firstbuild(from, seed);
+        change(seed);
+        ASSERT_EQ(levels.size(), 1u);
+        const x1scr &lev = levels[levNum];
+        EXPECT_FALSE(samefloors(lev.floors, first.floors)) << "the stairless build still stands";
+        int64_t stairs = 0;
+        for (const xtile &t : lev.etc) stairs += t.nm == "stairs";
+        EXPECT_EQ(stairs, 1);
+        // Each step of the change ran once.
+        EXPECT_EQ(levNumDis, from + 1);
+        EXPECT_EQ(mushroomTimer, 1);
+        EXPECT_EQ(storecount("gold"), 3);
+        EXPECT_EQ(lines("chest items moved to store room"), 1);
+        EXPECT_EQ(pl.xp, 100);
+        EXPECT_EQ(lines("+100 xp cleared all enemies"), 1);
+        EXPECT_EQ(lines("entering level " + std::to_string(from + 1)), 1);
+        EXPECT_EQ(msg.size(), 5u);  // blank, level, welcome, bonus, store room
+        EXPECT_EQ(audiocalls("PlayMusicStream", ""), 1);
+        EXPECT_LE(audiocalls("PlaySound", fxfile(117)), 1);
+    }
 }
