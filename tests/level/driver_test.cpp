@@ -62,16 +62,25 @@ void goldinchest(int64_t count) {
     lev.chst.push_back(c);
 }
 
+// Puts back what the tests change beyond the level sequence.
 struct LevelChange : ::testing::Test {
-    Rectangle playfield = inRec;
+    const Rectangle playfield = inRec;
+    const xplayer hero = pl;
+    const xbas camp = base;
+    const int64_t mushrooms = mushroomTimer;
+    const int64_t musicoption = dispMusic;
+    const xenm bat = batcomp, roller = rollocomp;
     void TearDown() override {
         inRec = playfield;
+        pl = hero;
+        base = camp;
+        mushroomTimer = mushrooms;
+        dispMusic = musicoption;
+        batcomp = bat;
+        rollocomp = roller;
         batty = rollo = false;
         storeunlocked = false;
         storeItm.assign(90, xitm{});
-        pl.invn.clear();
-        if (!base.unlock.empty()) base.unlock[mushroompatch()] = false;
-        mushroomTimer = 0;
         freshrun();
     }
 };
