@@ -84,11 +84,9 @@ void makeresolutions() {
     } else {
         offer(sizesother);
     }
-    if (!asp169 && !asp1610) {
-        // A monitor of neither shape also gets its own size, last (no entry is
-        // higher), and starts on it: the list is never empty, even below 720,
-        // and currentres names the screen's own size.
-        currentres = static_cast<int64_t>(reslist.size());
+    if (reslist.empty()) {
+        // A monitor lower than every entry would otherwise be offered nothing
+        // to cycle through: it gets its own size as the one entry.
         reslist.push_back(restext({scrW, scrH}));
     }
     prevres = currentres;

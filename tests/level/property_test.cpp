@@ -20,6 +20,12 @@ const char *const kKinds[25] = {"bluespike", "redeye",    "worm",    "flamehead"
                                 "blackdot",  "skeleton",  "redblob", "carrot",    "reddevil",  "bush",      "bird",
                                 "spike",     "greenpig",  "jersey",  "robot"};
 
+bool inanyroom(const x1scr &lev, Vector2 v) {
+    for (const Rectangle &r : lev.recs)
+        if (CheckCollisionPointRec(v, r)) return true;
+    return false;
+}
+
 int64_t kindsopen(int64_t lev, bool k1, bool k2) {
     static const int64_t open[10][2] = {{3, 4},   {5, 6},   {6, 7},   {9, 11},  {12, 13},
                                         {13, 15}, {15, 17}, {17, 19}, {20, 23}, {21, 24}};
@@ -174,9 +180,11 @@ void checklevel(const x1scr &lev, int64_t levno, bool k1, bool k2, bool k3) {
         EXPECT_EQ(lev.weapcrate.weapnum, 0);
     }
 
-    // The hero walks from his start to the stairs and into every room.
+    // The hero walks from his start to the stairs and into every room, and
+    // never off their floor: no door or gap opens the level to the void.
     const xreach reach = floodfill(lev);
     EXPECT_TRUE(reach.stairs);
+    EXPECT_FALSE(reach.leaves);
     for (size_t r = 0; r < n; r++) EXPECT_TRUE(reach.rooms[r]) << "room " << r;
 }
 
@@ -221,4 +229,38 @@ TEST(LevelProperties, ReachabilityCheckIsStoppedByAWallRing) {
     EXPECT_FALSE(r.stairs);
     EXPECT_TRUE(r.rooms[0]);
     for (size_t k = 1; k < r.rooms.size(); k++) EXPECT_FALSE(r.rooms[k]);
+}
+
+TEST(LevelProperties, ClosureCheckFindsOneMissingOuterWall) {
+    // Guards the closure property above against a fill that never notices
+    // the void: each outer wall block, taken away alone, lets the hero out.
+    buildafter(3, 2);
+    const x1scr built = levels[levNum];
+    ASSERT_FALSE(floodfill(built).leaves);
+    auto nowall = [&](Rectangle r) {
+        for (const xtile &w : built.walls)
+            if (CheckCollisionRecs(r, w.rec)) return false;
+        return true;
+    };
+    auto isvoid = [&](Rectangle r) {
+        for (const Rectangle &room : built.recs)
+            if (CheckCollisionRecs(r, room)) return false;
+        return nowall(r);
+    };
+    int tried = 0;
+    for (size_t k = 0; k < built.walls.size() && tried < 12; k += 7) {
+        const Rectangle w = built.walls[k].rec;
+        // An outer block: the void on one side of it, open floor on the other.
+        const Rectangle out[4] = {{w.x - b, w.y, b, b}, {w.x + b, w.y, b, b}, {w.x, w.y - b, b, b}, {w.x, w.y + b, b, b}};
+        const Rectangle in[4] = {out[1], out[0], out[3], out[2]};
+        bool outer = false;
+        for (int d = 0; d < 4; d++)
+            if (isvoid(out[d]) && inanyroom(built, makecnt(in[d])) && nowall(in[d])) outer = true;
+        if (!outer) continue;
+        x1scr lev = built;
+        lev.walls.erase(lev.walls.begin() + static_cast<std::ptrdiff_t>(k));
+        EXPECT_TRUE(floodfill(lev).leaves) << "wall " << k;
+        tried++;
+    }
+    EXPECT_GT(tried, 3);
 }

@@ -1,6 +1,9 @@
 // The collision queries, finddropside and removal over small hand-made levels.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "combat/collision.h"
 #include "combat/remove.h"
 #include "content/content.h"
@@ -120,6 +123,20 @@ TEST(Queries, MovingBlockStepsOverItselfButNotTheHeroOrChests) {
     EXPECT_TRUE(checkmoveblok(blok, 0));
     lev.etc.push_back(tileat({0, 40, 32, 32}, "water"));  // not solid: passes
     EXPECT_TRUE(checkmoveblok(blok, 0));
+    // A solid prop stops it wherever it lies in the list.
+    lev.etc.push_back(tileat({40, 10, 10, 10}, "rock", true));
+    lev.etc.push_back(tileat({20, 70, 28, 28}, "crate", true));
+    EXPECT_FALSE(checkmoveblok(blok, 0));  // the crate below
+    lev.etc.back().rec.y = 72;  // touching along an edge only
+    EXPECT_TRUE(checkmoveblok(blok, 0));
+    blok.dirX = 9;
+    blok.dirY = 0;
+    EXPECT_FALSE(checkmoveblok(blok, 0));  // the rock beside it
+    lev.etc[1].solid = false;
+    EXPECT_TRUE(checkmoveblok(blok, 0));
+    blok.dirX = 0;
+    blok.dirY = 40;
+    lev.etc.resize(1);
     pl.crec = {10, 60, 16, 24};
     EXPECT_FALSE(checkmoveblok(blok, 0));
     pl.crec = {-1000, -1000, 16, 24};
@@ -153,15 +170,36 @@ TEST(Queries, ChestPointTestIsClearWithoutAChest) {
 }
 
 TEST(Queries, FindDropSideTriesRoundFromTheLeft) {
+    // A rectangle 10 wide and 30 high: its eight places lie 10 away in both
+    // axes, each free of walls only where none of the eight before it is.
     const Rectangle rec{100, 100, 10, 30};
+    const Rectangle places[8] = {{90, 100, 10, 30}, {90, 90, 10, 30},   {100, 90, 10, 30}, {110, 90, 10, 30},
+                                 {110, 100, 10, 30}, {110, 110, 10, 30}, {100, 110, 10, 30}, {90, 110, 10, 30}};
+    // A wall over place j that leaves place `spare` free: the strip that only
+    // place j covers, or, for left and right, which their neighbours cover
+    // between them, the part shared with the upper neighbour unless that one
+    // is spared.
+    auto wallover = [](int j, int spare) -> Rectangle {
+        switch (j) {
+        case 0: return spare == 1 ? Rectangle{90, 125, 10, 5} : Rectangle{90, 100, 10, 5};
+        case 1: return {90, 90, 10, 0.5f};
+        case 2: return {100, 90, 10, 0.5f};
+        case 3: return {110, 90, 10, 0.5f};
+        case 4: return spare == 3 ? Rectangle{110, 125, 10, 5} : Rectangle{110, 100, 10, 5};
+        case 5: return {119.5f, 130, 0.5f, 10};
+        case 6: return {100, 139.5f, 10, 0.5f};
+        default: return {90, 139.5f, 10, 0.5f};
+        }
+    };
     struct Case {
         std::vector<Rectangle> walls;
         Rectangle want;
     } cases[] = {
-        {{}, {90, 100, 10, 30}},                                                    // left
-        {{{90, 125, 10, 5}}, {90, 90, 10, 30}},                                     // up-left
-        {{{90, 90, 10, 40}, {100, 90, 10, 10}, {110, 90, 10, 10}}, {110, 100, 10, 30}},  // right
-        {{{90, 100, 10, 10}, {100, 90, 10, 10}, {110, 90, 10, 20}}, {110, 110, 10, 30}},  // down-right
+        {{}, places[0]},                                                    // left
+        {{{90, 125, 10, 5}}, places[1]},                                     // up-left
+        {{{90, 90, 10, 40}, {100, 90, 10, 10}, {110, 90, 10, 10}}, places[4]},  // right
+        {{{90, 100, 10, 10}, {100, 90, 10, 10}, {110, 90, 10, 20}}, places[5]},  // down-right
+        {{rec}, places[0]},  // a wall on the rectangle itself does not matter
     };
     for (const Case &c : cases) {
         uselevel(c.walls);
@@ -172,6 +210,22 @@ TEST(Queries, FindDropSideTriesRoundFromTheLeft) {
         EXPECT_TRUE(same(fx[0].rec, {got.x - b, got.y - b, got.width + b2, got.height + b2}));
         ASSERT_EQ(msg.size(), 1u);
         EXPECT_EQ(msg[0].txt, "extra loot drop > luck");
+    }
+    // Round the eight in order: with the first k places walled, place k wins,
+    // and so it does with every place but k walled.
+    for (int k = 0; k < 8; k++) {
+        SCOPED_TRACE("place " + std::to_string(k));
+        std::vector<Rectangle> before, allbut;
+        for (int j = 0; j < 8; j++) {
+            if (j < k) before.push_back(wallover(j, k));
+            if (j != k) allbut.push_back(wallover(j, k));
+        }
+        uselevel(before);
+        for (int j = 0; j < k; j++) EXPECT_FALSE(checkRecWalls(places[j])) << "place " << j;
+        EXPECT_TRUE(same(finddropside(rec, 0), places[k]));
+        uselevel(allbut);
+        for (int j = 0; j < 8; j++) EXPECT_EQ(checkRecWalls(places[j]), j == k) << "place " << j;
+        EXPECT_TRUE(same(finddropside(rec, 0), places[k]));
     }
     // Every side blocked.
     uselevel({{0, 0, 300, 300}});
@@ -213,6 +267,48 @@ TEST(Removal, MarkedEntriesGoInOneCallAndEnemiesWaitForEffects) {
     ASSERT_EQ(lev.etc.size(), 1u);
     EXPECT_EQ(lev.etc[0].nm, "b");
     EXPECT_EQ(lev.itm.size(), 1u);
+}
+
+TEST(Removal, AdjacentMarkedEntriesAllGoInOneCallAndTheRestKeepTheirOrder) {
+    // Marks at the front, in a run in the middle and at the back.
+    const bool marks[9] = {true, true, false, true, true, true, false, false, true};
+    const std::vector<std::string> kept = {"2", "6", "7"};
+    struct Case {
+        int64_t list;
+        std::function<void(x1scr &)> fill;
+        std::function<std::vector<std::string>(x1scr &)> names;
+    };
+    auto fillwith = [&](auto &list) {
+        list.resize(9);
+        for (size_t k = 0; k < 9; k++) {
+            list[k].nm = std::to_string(k);
+            list[k].off = marks[k];
+        }
+    };
+    auto namesof = [](const auto &list) {
+        std::vector<std::string> v;
+        for (const auto &e : list) v.push_back(e.nm);
+        return v;
+    };
+    const Case cases[] = {
+        {1, [&](x1scr &) { fillwith(fx); }, [&](x1scr &) { return namesof(fx); }},
+        {2, [&](x1scr &l) { fillwith(l.etc); }, [&](x1scr &l) { return namesof(l.etc); }},
+        {3, [&](x1scr &l) { fillwith(l.itm); }, [&](x1scr &l) { return namesof(l.itm); }},
+        {4, [&](x1scr &l) { fillwith(l.enm); }, [&](x1scr &l) { return namesof(l.enm); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("list " + std::to_string(c.list));
+        x1scr &lev = uselevel();
+        // Every list marked alike (the effects stay empty for the enemies).
+        for (const Case &all : cases)
+            if (all.list != 1 || c.list != 4) all.fill(lev);
+        rem(c.list);
+        for (const Case &other : cases) {
+            if (other.list == 1 && c.list == 4) continue;
+            EXPECT_EQ(other.names(lev).size(), other.list == c.list ? kept.size() : 9u) << "list " << other.list;
+        }
+        EXPECT_EQ(c.names(lev), kept);
+    }
 }
 
 TEST(Removal, EffectsEndAfterAMinuteOfUnpausedFrames) {

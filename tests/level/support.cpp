@@ -85,6 +85,24 @@ xreach floodfill(const x1scr &lev) {
                 if (px(i) > lx && px(i) < hx) blocked[static_cast<size_t>(j * nx + i)] = 1;
         }
     }
+    // Lattice cells whose middle lies on a room's floor. Rooms and walls lie on
+    // whole blocks, so a cell is either wholly floor or wholly not.
+    std::vector<uint8_t> floor(blocked.size(), 0);
+    for (const Rectangle &r : lev.recs) {
+        const int ia = std::max(0, static_cast<int>(std::ceil((r.x - ox - s / 2) / s)) - i0);
+        const int ib = std::min(nx - 1, static_cast<int>(std::ceil((r.x + r.width - ox - s / 2) / s)) - i0 - 1);
+        const int ja = std::max(0, static_cast<int>(std::ceil((r.y - oy - s / 2) / s)) - j0);
+        const int jb = std::min(ny - 1, static_cast<int>(std::ceil((r.y + r.height - oy - s / 2) / s)) - j0 - 1);
+        for (int j = ja; j <= jb; j++)
+            for (int i = ia; i <= ib; i++) floor[static_cast<size_t>(j * nx + i)] = 1;
+    }
+    const int cwn = static_cast<int>(std::ceil(cw / s)), chn = static_cast<int>(std::ceil(ch / s));
+    auto onfloor = [&](int i, int j) {
+        for (int y = j; y < j + chn; y++)
+            for (int x = i; x < i + cwn; x++)
+                if (x >= nx || y >= ny || !floor[static_cast<size_t>(y * nx + x)]) return false;
+        return true;
+    };
     xreach out;
     out.rooms.assign(lev.recs.size(), false);
     Rectangle stairs{};
@@ -104,6 +122,7 @@ xreach floodfill(const x1scr &lev) {
         for (size_t r = 0; r < lev.recs.size(); r++)
             if (!out.rooms[r] && CheckCollisionPointRec(c, lev.recs[r])) out.rooms[r] = true;
         if (!out.stairs && CheckCollisionRecs(box, stairs)) out.stairs = true;
+        if (!out.leaves && !onfloor(i, j)) out.leaves = true;
         const int d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (const auto &dd : d) {
             const int a = i + dd[0], bb = j + dd[1];

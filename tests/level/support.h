@@ -17,10 +17,12 @@ void buildafter(int64_t from, uint64_t seed);
 
 // Which rooms and whether the stairs the hero can walk to from where he
 // stands, against the walls that never move (moving blocks and crates left
-// out).
+// out), and whether he can step off the rooms' floor into the void (a gap in
+// the outer walls).
 struct xreach {
     std::vector<bool> rooms;
     bool stairs = false;
+    bool leaves = false;
 };
 xreach floodfill(const x1scr &lev);
 

@@ -16,23 +16,39 @@ struct ResCase {
 }  // namespace
 
 TEST_F(Game, ResolutionListsMatchTheMonitor) {
-    const std::vector<std::string> first5_169 = {"1280 x 720", "1366 x 768", "1600 x 900", "1760 x 990",
-                                                 "1920 x 1080"};
-    const ResCase cases[] = {
-        {1920, 1080, true, false, first5_169, 4},
-        {1366, 768, true, false, {"1280 x 720", "1366 x 768"}, 1},
-        {2560, 1600, false, true, {"1280 x 800", "1440 x 900", "1680 x 1050", "1920 x 1200", "2560 x 1600"}, 4},
-        {3840, 2160, true, false, {"1280 x 720", "1366 x 768", "1600 x 900", "1760 x 990", "1920 x 1080",
-                                   "2560 x 1440", "3840 x 2160"}, 6},
-        // neither shape: the common sizes no higher than the screen, then its own
-        {1280, 1024, false, false,
-         {"1280 x 720", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990", "1280 x 1024"}, 5},
-        {3440, 1440, false, false,
-         {"1280 x 720", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990", "1680 x 1050", "1920 x 1080",
-          "1920 x 1200", "2560 x 1440", "3440 x 1440"}, 9},
-        // lower than every entry: never an empty list
-        {1024, 600, false, false, {"1024 x 600"}, 0},
+    const std::vector<std::string> all169 = {"1280 x 720",  "1366 x 768",  "1600 x 900", "1760 x 990",
+                                             "1920 x 1080", "2560 x 1440", "3840 x 2160"};
+    const std::vector<std::string> all1610 = {"1280 x 800",  "1440 x 900",  "1680 x 1050",
+                                              "1920 x 1200", "2560 x 1600", "3840 x 2400"};
+    const auto upto = [](const std::vector<std::string> &list, size_t n) {
+        return std::vector<std::string>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n));
     };
+    std::vector<ResCase> cases;
+    // a monitor of a listed size: that list up to its own row, which it starts on
+    const int w169[] = {1280, 1366, 1600, 1760, 1920, 2560, 3840};
+    const int h169[] = {720, 768, 900, 990, 1080, 1440, 2160};
+    for (size_t i = 0; i < 7; i++) cases.push_back({w169[i], h169[i], true, false, upto(all169, i + 1), int64_t(i)});
+    const int w1610[] = {1280, 1440, 1680, 1920, 2560, 3840};
+    const int h1610[] = {800, 900, 1050, 1200, 1600, 2400};
+    for (size_t i = 0; i < 6; i++) {
+        cases.push_back({w1610[i], h1610[i], false, true, upto(all1610, i + 1), int64_t(i)});
+    }
+    // neither shape: the common sizes no higher than the screen, and the first
+    // whose height is the screen's (none: the first entry)
+    cases.push_back({1280, 1024, false, false,
+                     {"1280 x 720", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990"}, 0});
+    cases.push_back({3440, 1440, false, false,
+                     {"1280 x 720", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990", "1680 x 1050",
+                      "1920 x 1080", "1920 x 1200", "2560 x 1440"},
+                     8});
+    cases.push_back({1200, 900, false, false, {"1280 x 720", "1280 x 800", "1440 x 900", "1600 x 900"}, 2});
+    cases.push_back({5120, 2880, false, false,
+                     {"1280 x 720", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990", "1680 x 1050",
+                      "1920 x 1080", "1920 x 1200", "2560 x 1440", "2560 x 1600", "3840 x 2160", "3840 x 2400"},
+                     0});
+    // lower than every entry: its own size is the one entry, never an empty list
+    cases.push_back({1024, 600, false, false, {"1024 x 600"}, 0});
+    cases.push_back({1280, 719, false, false, {"1280 x 719"}, 0});
     for (const ResCase &c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         start(c.w, c.h);
@@ -41,9 +57,8 @@ TEST_F(Game, ResolutionListsMatchTheMonitor) {
         EXPECT_EQ(reslist, c.list);
         EXPECT_EQ(currentres, c.current);
         EXPECT_EQ(prevres, c.current);
-        EXPECT_EQ(res169.size(), 7u);
-        EXPECT_EQ(res1610.size(), 6u);
-        EXPECT_EQ(res1610[5], "3840 x 2400");
+        EXPECT_EQ(res169, all169);
+        EXPECT_EQ(res1610, all1610);
         TearDown();
     }
 }

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cmath>
 #include <fstream>
 
@@ -207,13 +205,4 @@ TEST_F(Game, ClosingTheWindowFreesInShutdownOrder) {
     EXPECT_EQ(calls, want);
     EXPECT_FALSE(IsWindowReady());
     EXPECT_FALSE(IsAudioDeviceReady());
-}
-
-TEST_F(Game, StartUpTimeIsPrinted) {
-    const auto t0 = std::chrono::steady_clock::now();
-    start();
-    frame();
-    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("start-up to the first frame: %.3f s, of which loading files %.3f s (%.0f%%)\n", total,
-                startupLoadSeconds(), total > 0 ? 100 * startupLoadSeconds() / total : 0.0);
 }
