@@ -193,15 +193,18 @@ TEST(AtlasStrips, FramesSizesAndFixedFirstFrames) {
 TEST(AtlasStrips, OwnersSwitchingByXShareABand) {
     // Strips one owner moves between by changing only x lie on one atlas row.
     const std::vector<std::vector<int>> groups = {
-        {23, 24, 25},   {26, 27, 28},   {29, 30, 31},  {32, 33},    {34, 35},    {36, 37},    {58, 59},
+        {23, 24, 25},   {26, 27, 28},   {29, 30, 31},  {32, 33},    {34, 35},    {36, 37},    {38, 39, 58, 59},
         {40, 41, 42},   {43, 44, 45},   {46, 47},      {49, 50},    {51, 52},    {53, 54},    {63, 64},
         {65, 66},       {67, 68},       {69, 70},      {73, 74},    {78, 79, 80, 81},         {118, 119, 120, 121, 122},
         {124, 125, 126, 127, 128, 129}, {133, 134},    {138, 139},  {141, 142},  {153, 154},  {156, 157},
         {158, 159},     {160, 161},     {162, 163},    {164, 165},  {166, 167},  {170, 171},  {182, 183}};
     for (const auto &g : groups)
         for (int r : g) EXPECT_EQ(anm[r].rec.y, anm[g[0]].rec.y) << "row " << r << " vs " << g[0];
-    // The hidden bush steps into its strips from its still sprite.
+    // The hidden bush steps into its strips from its still sprite; the hurt
+    // redantenna and crocodile step from their hit images.
     EXPECT_EQ(etc[151].y, anm[170].rec.y);
+    EXPECT_EQ(84, anm[34].rec.y) << "redantenna hit images";
+    EXPECT_EQ(301, anm[38].rec.y) << "crocodile hit images";
 }
 
 TEST(AtlasStrips, ForwardAndBackwardLoopsOnTheGhost) {
@@ -374,8 +377,4 @@ TEST(AtlasPicture, HeroStripsAndHitImagesHoldPictures) {
     EXPECT_GT(opaquePixels({0, 118, 1536, 32}), 1536 * 32 / 8);
     const Rectangle hits[] = {{955, 84, 22, 22}, {977, 84, 22, 22}, {1237, 301, 32, 32}, {1652, 301, 32, 32}};
     for (const Rectangle &h : hits) EXPECT_GT(opaquePixels(h), 30) << str(h);
-    // The hit images lie in the band their owner's steps keep.
-    EXPECT_EQ(anm[34].rec.y, 84);
-    EXPECT_EQ(anm[58].rec.y, 301);
-    EXPECT_EQ(anm[59].rec.y, 301);
 }

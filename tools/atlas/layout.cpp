@@ -9,8 +9,9 @@
 namespace {
 
 constexpr int GAP = 1;  // clear pixels kept around every packed block
-// Past the decals and flowers that close the crocodile's band on the right.
-constexpr int CROCODILE_RUN_LEFT_PAD = 1920;
+// The crocodile's left-facing strips: past the flowers and the decal right of
+// its left hit image, the first free x of its band.
+constexpr int CROCODILE_LEFT_X = 1920;
 
 // Builds one block from left to right.
 struct blockmaker {
@@ -182,37 +183,41 @@ void addBlocks(std::vector<xblock> &B) {
         m.row("enemy.redantenna.walk", 35, true);
         B.push_back(m.b);
     }
-    // The crocodile: the hit images and the run strips share a band (the run
-    // steps never set y); the walk strips set y at each step and lie where a
-    // step from that band resets them to their first frame: the right strip
-    // wholly left of the band, the left strip wholly right of it.
+    // The crocodile: walk strips, charge strips and hit images all in one band.
+    // Its owners move it between them by x alone (a walk step sets y, but to
+    // the same band), so the order along the band decides what a change of
+    // strip shows. A forward strip entered from its right, or a backward strip
+    // entered from its left, starts at its first frame at the next step;
+    // entered from the other side, the copy walks one frame a step across
+    // whatever lies between. Hence, left to right:
+    //   walk right | charge right | hit right ... hit left ... charge left | walk left
+    // The walk-right strip lies left of everything, the walk-left strip right of
+    // everything, so any walk step from elsewhere starts a walk strip afresh;
+    // each walk strip's step past its end falls on a charge strip's first frame.
+    // The charge-right strip ends where the right hit image begins: after a
+    // hit, the next charge step starts it afresh; a charge begun from the walk-
+    // right strip is put on its first frame by the charge itself. The charge-
+    // left strip lies right of both hit images and of the charge-right strip,
+    // so a left charge from any of them starts it afresh. A left charge begun
+    // on the walk-left strip walks out the walk frames left of it first, at
+    // charge speed: no place in the band avoids that, as the charge only moves
+    // x up to the charge-right strip's first frame; lying next to each other,
+    // the walk-left frames lead straight into the charge-left strip.
     {
-        blockmaker a("crocodile run right");
-        a.row("enemy.crocodile.run", 58, false);
-        a.cell("enemy.crocodile.hit", 32, 32, 0, 1, false);
-        B.push_back(a.b);
-        // The left hit image is fixed where no run strip fits beside it, so
-        // the left run strip lies right of everything else in the band: a
-        // backward step from anywhere in the band resets to its first frame.
+        blockmaker r("crocodile right");
+        r.row("enemy.crocodile.walk", 38, false);
+        r.row("enemy.crocodile.run", 58, false);
+        r.cell("enemy.crocodile.hit", 32, 32, 0, 1, false);
+        B.push_back(r.b);
         blockmaker h("crocodile hit left");
         h.cell("enemy.crocodile.hit", 32, 32, 0, 1, true);
         B.push_back(h.b);
-        blockmaker c("crocodile run left");
-        c.pad("enemy.crocodile.run", 32, 32, 6, true);
-        int runL = c.row("enemy.crocodile.run", 59, true);
-        c.b.fx = CROCODILE_RUN_LEFT_PAD;
-        c.b.fy = HIT_CROCODILE_L[1];
-        B.push_back(c.b);
-        const int runLX = CROCODILE_RUN_LEFT_PAD + runL;
-        blockmaker r("crocodile walk right");
-        r.row("enemy.crocodile.walk", 38, false);
-        r.pad("enemy.crocodile.walk", 32, 32, 7, false);
-        r.b.xmax = HIT_CROCODILE_R[0] - 6 * 32;
-        B.push_back(r.b);
-        blockmaker l("crocodile walk left");
-        l.pad("enemy.crocodile.walk", 32, 32, 7, true);
+        blockmaker l("crocodile left");
+        l.pad("enemy.crocodile.run", 32, 32, 6, true);
+        l.row("enemy.crocodile.run", 59, true);
         l.row("enemy.crocodile.walk", 39, true);
-        l.b.xmin = runLX + 1;
+        l.b.fx = CROCODILE_LEFT_X;
+        l.b.fy = HIT_CROCODILE_L[1];
         B.push_back(l.b);
     }
     // The bush: its hidden look (a sprite row) leads into its strips.
@@ -368,14 +373,12 @@ bool buildLayout(xlayout &L, std::string &err) {
             else used.push_back(r);
         }
     }
-    // The atlas is as wide as its fixed places (and the blocks that must lie
-    // right of a fixed place) need, and no wider: every pixel column is decoded
-    // and uploaded at start-up, so the loose blocks fill the free space between
-    // the fixed ones instead of widening the picture.
+    // The atlas is as wide as its fixed places need, and no wider: every
+    // pixel column is decoded and uploaded at start-up, so the loose blocks
+    // fill the free space between the fixed ones instead of widening it.
     int width = 0;
     for (const xblock &b : L.blocks) {
         if (b.x >= 0) width = std::max(width, b.x + b.w);
-        if (b.xmin >= 0) width = std::max(width, b.xmin + b.w);
     }
     width = (width + 15) / 16 * 16;
     std::stable_sort(loose.begin(), loose.end(), [&](size_t a, size_t b) {
@@ -396,9 +399,9 @@ bool buildLayout(xlayout &L, std::string &err) {
             for (const xrect &u : used)
                 if (u.y < y + b.h + GAP && y < u.y + u.h + GAP) band.push_back(u);
             std::sort(band.begin(), band.end(), [](const xrect &p, const xrect &q) { return p.x < q.x; });
-            int x = std::max(0, b.xmin);
+            int x = 0;
             for (;;) {
-                if (x + b.w > width || (b.xmax >= 0 && x + b.w > b.xmax)) break;
+                if (x + b.w > width) break;
                 xrect r{x, y, b.w, b.h};
                 int jump = -1;
                 for (const xrect &u : band)

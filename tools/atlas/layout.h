@@ -30,7 +30,6 @@ struct xblock {
     std::vector<xstripref> strips;
     std::vector<std::pair<int, int>> etcRows;  // (etc row, cell index)
     int fx = -1, fy = -1;                       // anchored origin, or -1
-    int xmin = -1, xmax = -1;                   // packing limits on the block's left and right edge
     int x = -1, y = -1;                         // final origin
 };
 

@@ -17,27 +17,38 @@ void fourLegs(Canvas &c, float x0, float x1, float top, float ground, float stri
     }
 }
 
-// "crocodile": long green body, ridged back, snapping jaws.
-void crocodile(Canvas &c, int x, int y, int f, int n, bool run) {
-    float bob = run ? -std::fabs(kit::wave(f, n)) * 2 : 0;
+// "crocodile": long green body, ridged back, snapping jaws. Hurt, it rears
+// with its jaws wide, its eye shut and its legs thrown out.
+enum class crocpose { walk, run, hurt };
+void crocodile(Canvas &c, int x, int y, int f, int n, crocpose pose) {
+    const bool run = pose == crocpose::run, hurt = pose == crocpose::hurt;
+    float bob = run ? -std::fabs(kit::wave(f, n)) * 2 : hurt ? -2.0f : 0;
     float by = y + 18 + bob;
-    fourLegs(c, x + 10.0f, x + 20.0f, by + 3, y + 30.0f, run ? 4.0f : 2.5f, f, n, pal::green, 2.5f);
-    // tail sweeping
-    float tail = kit::wave(f, n) * 2;
+    if (hurt) {
+        fourLegs(c, x + 10.0f, x + 20.0f, by + 3, y + 30.0f, 0.0f, 0, 1, pal::green, 2.5f);
+        kit::limb(c, x + 21.0f, by + 3, x + 25.0f, y + 28.0f, 2.5f, pal::green);
+        kit::limb(c, x + 9.0f, by + 3, x + 5.0f, y + 28.0f, 2.5f, pal::green);
+    } else {
+        fourLegs(c, x + 10.0f, x + 20.0f, by + 3, y + 30.0f, run ? 4.0f : 2.5f, f, n, pal::green, 2.5f);
+    }
+    // tail sweeping (hurt: lashing up)
+    float tail = hurt ? -5.0f : kit::wave(f, n) * 2;
     c.polygon({x + 9.0f, by - 3, x + 9.0f, by + 4, x + 1.0f, by + 2 + tail}, pal::green.shade);
     c.ball(x + 16.0f, by, 9, 4.5f, pal::green);
     for (int i = 0; i < 4; ++i) kit::tri(c, x + 10.0f + i * 3.5f, by - 3.5f, x + 12.5f + i * 3.5f, by - 3.5f, x + 11.0f + i * 3.5f, by - 6, pal::green.shade);
-    // head with jaws opening on the run
-    float open = run ? (f % 2 ? 3.0f : 1.0f) : (f == n / 2 ? 2.0f : 0.0f);
-    c.ball(x + 25.0f, by - 2, 4, 3, pal::green);
-    c.polygon({x + 26.0f, by - 3, x + 31.0f, by - 2 - open * 0.5f, x + 31.0f, by, x + 26.0f, by}, pal::green.base);
-    c.polygon({x + 26.0f, by + 0.5f, x + 30.0f, by + 1 + open * 0.5f, x + 26.0f, by + 2}, pal::green.shade);
-    if (open > 0) c.line(x + 27, int(by), x + 30, int(by), pal::bone.light);  // teeth
-    kit::eye(c, x + 25.0f, by - 4.5f, 1.3f, false, pal::yellow.light);
+    // head with jaws opening on the run, gaping when hurt
+    float open = hurt ? 6.0f : run ? (f % 2 ? 3.0f : 1.0f) : (f == n / 2 ? 2.0f : 0.0f);
+    float head = hurt ? -2.0f : 0.0f;
+    c.ball(x + 25.0f, by - 2 + head, 4, 3, pal::green);
+    c.polygon({x + 26.0f, by - 3 + head, x + 31.0f, by - 2 + head - open * 0.5f, x + 31.0f, by + head, x + 26.0f, by + head}, pal::green.base);
+    c.polygon({x + 26.0f, by + 0.5f + head, x + 30.0f, by + 1 + head + open * 0.5f, x + 26.0f, by + 2 + head}, pal::green.shade);
+    if (open > 0) c.line(x + 27, int(by + head), x + 30, int(by + head), pal::bone.light);  // teeth
+    kit::eye(c, x + 25.0f, by - 4.5f + head, 1.3f, hurt, pal::yellow.light);
     c.ellipse(x + 16.0f, by + 2.5f, 7, 1.5f, pal::lime.light);  // pale belly
 }
-void paintCrocWalk(Canvas &c, int x, int y, int, int, int f, int n) { crocodile(c, x, y, f, n, false); }
-void paintCrocRun(Canvas &c, int x, int y, int, int, int f, int n) { crocodile(c, x, y, f, n, true); }
+void paintCrocWalk(Canvas &c, int x, int y, int, int, int f, int n) { crocodile(c, x, y, f, n, crocpose::walk); }
+void paintCrocRun(Canvas &c, int x, int y, int, int, int f, int n) { crocodile(c, x, y, f, n, crocpose::run); }
+void paintCrocHit(Canvas &c, int x, int y, int, int, int, int) { crocodile(c, x, y, 0, 1, crocpose::hurt); }
 
 // "yellowdino": a stubby yellow dinosaur with a fiery mouth.
 void paintYellowdino(Canvas &c, int x, int y, int, int, int f, int n) {
@@ -195,6 +206,7 @@ void paintSkeleton(Canvas &c, int x, int y, int, int, int f, int n) {
 
 PainterRegistration r1("enemy.crocodile.walk", paintCrocWalk);
 PainterRegistration r2("enemy.crocodile.run", paintCrocRun);
+PainterRegistration r2h("enemy.crocodile.hit", paintCrocHit);
 PainterRegistration r3("enemy.yellowdino.walk", paintYellowdino);
 PainterRegistration r4("enemy.greenpig.walk", paintGreenpig);
 PainterRegistration r5("enemy.jersey.walk", paintJersey);
