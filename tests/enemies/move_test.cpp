@@ -20,6 +20,7 @@ namespace {
 
 struct Move : ::testing::Test {
     void SetUp() override {
+        seedrand(1732);
         calmworld();
         makearena();
         heroat(far());

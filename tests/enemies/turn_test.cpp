@@ -20,6 +20,7 @@ namespace {
 
 struct Turn : ::testing::Test {
     void SetUp() override {
+        seedrand(1414);
         calmworld();
         makearena();
         heroat({arenaroom().x + b2, arenaroom().y + b2});
@@ -554,6 +555,7 @@ TEST_F(Turn, BlackdotsSplitWhileFewerThanFifty) {
             e.idlon = true;  // no wandering: only the splits matter
             e.numMax = k < 2 ? 1 : 0;
             e.atkT = k < 2 ? 2 : 0;
+            e.off = k == count - 1;  // finished but not yet removed: still counted
             addenemy(e);
         }
         pass();
@@ -569,7 +571,7 @@ TEST_F(Turn, BlackdotsSplitWhileFewerThanFifty) {
             EXPECT_NE(c.cnt.x, en(0).cnt.x) << "it took its first turn in the same pass";
             EXPECT_EQ(c.crec.width, c.rec.width);
             EXPECT_TRUE(c.numMax == 0 || (c.numMax >= 2 && c.numMax <= 4));
-            EXPECT_EQ(c.atkT, c.numMax ? fps * 2 : 0);
+            EXPECT_EQ(c.atkT, c.numMax ? fps * 2 - 1 : 0) << "its own first turn counts";
         }
         pass(fps * 3);
         if (!split) {
