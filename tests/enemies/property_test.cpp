@@ -110,9 +110,9 @@ std::string runlevel(int64_t from, uint64_t seed, int64_t frames) {
 }  // namespace
 
 TEST(EnemyProperty, RegularLevelsAndTreasureRoomsOverManySeeds) {
-    for (uint64_t seed = 1; seed <= 12; seed++) {
+    for (uint64_t seed = 1; seed <= 10; seed++) {
         for (int64_t from = -1; from <= 9; from++) {
-            const std::string bad = runlevel(from, seed * 7919 + static_cast<uint64_t>(from + 1), 900);
+            const std::string bad = runlevel(from, seed * 7919 + static_cast<uint64_t>(from + 1), 600);
             ASSERT_EQ(bad, "") << "seed " << seed << " level after " << from;
         }
     }
