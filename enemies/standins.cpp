@@ -4,8 +4,7 @@ xenm boss;
 xenm rollocomp;
 xenm batcomp;
 
-// stand-ins until the enemies, bosses and pets land: nothing moves.
+// stand-ins until the bosses and pets land: nothing moves.
 void upboss() {}
 void upbatty() {}
 void uprollo() {}
-void upenm() {}

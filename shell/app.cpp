@@ -7,6 +7,7 @@
 #include "combat/combat.h"
 #include "content/content.h"
 #include "enemies/enemies.h"
+#include "items/enemy_needs.h"
 #include "items/items.h"
 #include "level/level.h"
 #include "raylib.h"
@@ -102,6 +103,11 @@ void resetstartvalues() {
     plroom = beltAtk = 0;
     vineon = vineon2 = false;
     poisongasCount = 0;
+    // The enemy pass's own values and the item state it reads.
+    fireson = false;
+    blackdotCount = 0;
+    tvT = watchT = icecreamT = icelollyT = 0;
+    ovenglovenum = 0;
 }
 
 }  // namespace
