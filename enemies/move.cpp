@@ -120,17 +120,21 @@ void blastcarrot(int64_t i) {
 }
 
 // Noticed, a crocodile charges sideways at double speed towards the hero
-// until something blocks it. Its picture jumps onto the charge strip.
+// until something blocks it. Its picture jumps onto the charge strip of the
+// way it charges: the walk-left strip lies right of the left charge strip in
+// the atlas, so a picture left where it was would play walk frames at charge
+// speed before the charge frames come round.
 void chargecrocodile(xenm &e) {
     if (e.fast || !noticed(e)) return;
     e.fast = true;
-    if (e.img.x < anm[58].rec.x) e.img.x = anm[58].rec.x;
     if (pl.cnt.x < e.cnt.x) {
         e.lr = true;
         e.dirX = -2 * e.spd;
+        e.img.x = anm[59].rec.x;
     } else {
         e.lr = false;
         e.dirX = 2 * e.spd;
+        e.img.x = anm[58].rec.x;
     }
 }
 

@@ -396,7 +396,7 @@ TEST_F(Move, TheCrocodileChargesAtTheHeroUntilBlocked) {
         EXPECT_TRUE(c.fast);
         EXPECT_EQ(c.lr, left);
         EXPECT_FLOAT_EQ(c.dirX, (left ? -2 : 2) * c.spd);
-        EXPECT_EQ(c.img.x, anm[58].rec.x) << "its picture jumps to the charge strip";
+        EXPECT_EQ(c.img.x, anm[left ? 59 : 58].rec.x) << "its picture jumps to the charge strip of its way";
         heroat({mid().x - (left ? -100.0f : 100.0f), probe.crec.y + 2});
         pass();
         EXPECT_FLOAT_EQ(en(i).dirX, (left ? -2 : 2) * en(i).spd) << "noticed again mid-charge: no change";
