@@ -145,7 +145,7 @@ TEST_F(Shots, NoSoundAndNoShotForAnEmptySlotOrAnUnknownName) {
 
 // Hero facing right, aim straight right: the fork's prongs lie across on Y,
 // the guitar's followers along X.
-TEST_F(Shots, ForkAndGuitarCopiesAreWholeVolleysInThePartOrder) {
+TEST_F(Shots, ForkAndGuitarCopiesAreWholeVolleysInTheirOrder) {
     pl.cnt = {500, 500};
     pl.direc = false;
     upplayerrec();
