@@ -102,6 +102,10 @@ void resetstartvalues() {
     plroom = beltAtk = 0;
     vineon = vineon2 = false;
     poisongasCount = 0;
+    // What the item upkeep publishes each frame.
+    nxQuikNum = nxInvnNum = blankint;
+    maxWeapDmg = 0;
+    scrapNum = 0;
 }
 
 }  // namespace
