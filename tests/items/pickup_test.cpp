@@ -152,6 +152,25 @@ TEST_F(Pickup, TwoPickupsInOneFrameKeepBothItems) {
     EXPECT_EQ(pl.quik[3].nm, "pistol");
     EXPECT_EQ(pl.invn[0].nm, "turtle");  // the fourth finds the quick slots full
     EXPECT_EQ(countunits().size(), 5u);
+
+    // the slot a pick-up fills is no longer published as free
+    pl.quik[2] = xitm{};
+    pl.quik[3] = xitm{};
+    upquik();
+    collect(itemnamed("honeycomb"));
+    EXPECT_EQ(pl.quik[2].nm, "honeycomb");
+    EXPECT_EQ(nxQuikNum, 3);
+
+    // slots filled since the last upkeep by anyone else are not written over
+    pl.quik[3] = itemnamed("watch");
+    pl.quik[1] = xitm{};
+    collect(itemnamed("quail egg"));
+    EXPECT_EQ(pl.quik[3].nm, "watch");
+    EXPECT_EQ(pl.quik[1].nm, "quail egg");
+    nxInvnNum = 0;
+    collect(itemnamed("gold"));
+    EXPECT_EQ(pl.invn[0].nm, "turtle");
+    EXPECT_EQ(pl.invn[1].nm, "gold");
 }
 
 }  // namespace
