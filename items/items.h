@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "content/items.h"
 
 // The hero owns the bat companion / the rolling companion.
 extern bool batty;
@@ -38,9 +41,61 @@ extern bool mirror;            // mirror: a mirrored copy of each volley
 extern bool twin;              // ring of twin: a reversed copy of each volley
 extern bool drillon;           // drill: shots break crates
 
+// The scrap count the camp shows; the backpack upkeep zeroes it each frame and
+// the camp counts it again.
+extern int64_t scrapNum;
+
+// ------------------------------------------------------------ possessions
+// An empty slot is a record with an empty name, and an emptied slot is the
+// all-zero record. Two records are the same item when their names are equal.
+
+// The answer of a slot search: whether one was found, and its index (0 when
+// none was).
+struct xslotfound {
+    bool found;
+    int64_t num;
+};
+// foundsameart answers the other way round: the index first.
+struct xartfound {
+    int64_t num;
+    bool found;
+};
+
+xslotfound checkArtSameItm(const xitm &itm);
+xartfound foundsameart(const std::string &nm);
+xslotfound checkQuikSameItm(const xitm &itm);
+xslotfound checkInvnSameItm(const xitm &itm);
+// The first empty slot of the level's chest; (false, 0) when it is full or
+// the level has no chest.
+xslotfound checkChestSlots();
+// nxInvnNum becomes the last empty backpack slot, or blankint.
+void findnxinvnum();
+// Moves the filled backpack slots to the front, keeping their order.
+void pack();
+// Merges every name's backpack stacks into its lowest slot; nothing moves.
+void stack();
+// Quick slot num into the backpack: onto a stack of its name, else into a
+// free slot. With neither, nothing changes.
+void movequik2invn(int64_t num);
+
+// ------------------------------------------------ pick-up, drop and upkeep
+
+// Takes the ordinary floor item levels[levNum].itm[num] into the quick slots
+// or the backpack, or turns an "xp update" into xp.
+void collectinvn(int64_t num);
+// Drops quick slot num (inven0quik1 = 1) or backpack slot num (0) beside the
+// hero, the whole stack.
+void dropitm(int64_t num, int64_t inven0quik1);
+// Drops the spare weapon pl.weaps[num] (numType 0) or the secondary weapon
+// pl.wp2 (any other numType) beside the hero.
+void dropweap(int64_t num, int64_t numType);
+
 // Uses the item in slot num of the quick slots (inven0quik1 = 1) or of the
 // backpack (0). The caller guarantees the slot exists and holds an item.
 void useitm(int64_t num, int64_t inven0quik1);
+// Once a frame while the hero lives, paused or not: the slots' cool-downs
+// (only while unpaused) and potion icons, and the first free slot in
+// nxQuikNum / nxInvnNum; upinven also sets maxWeapDmg and zeroes scrapNum.
 void upquik();
 void upinven();
 // The per-frame countdowns; stops short while the world is paused.

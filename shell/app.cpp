@@ -108,6 +108,10 @@ void resetstartvalues() {
     blackdotCount = 0;
     tvT = watchT = icecreamT = icelollyT = 0;
     ovenglovenum = 0;
+    // What the item upkeep publishes each frame.
+    nxQuikNum = nxInvnNum = blankint;
+    maxWeapDmg = 0;
+    scrapNum = 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "combat/combat.h"
 #include "combat/remove.h"
 #include "enemies/enemies.h"
+#include "items/items.h"
 #include "level/level.h"
 #include "shell/shell.h"
 #include "world/world.h"
@@ -27,6 +28,23 @@ void upcrateslide() {
     }
 }
 
+// The floor items under the hero: an ordinary one is taken once its drop
+// delay has run out; the taken ones leave the list, the others keep order.
+void upflooritems() {
+    std::vector<xitm> &itm = levels[static_cast<size_t>(levNum)].itm;
+    for (xitm &it : itm)
+        if (it.dropT > 0) it.dropT--;
+    // collectinvn appends to no list, so the walk goes by index over a list
+    // that keeps its length.
+    for (size_t k = 0; k < itm.size(); k++) {
+        const xitm &it = itm[k];
+        if (it.off || it.invis || it.art || it.dropT != 0) continue;
+        if (!CheckCollisionRecs(it.rec, pl.crec)) continue;
+        collectinvn(static_cast<int64_t>(k));
+    }
+    rem(3);
+}
+
 }  // namespace
 
 // stand-in until the world pass lands: nothing is drawn; the in-world logic
@@ -35,6 +53,7 @@ void drawcam() {
     if (pause_) return;
     if (levels.empty()) return;
     upcrateslide();
+    upflooritems();
     if (!levels[static_cast<size_t>(levNum)].enm.empty()) upenm();
     if (!projEn.empty()) upprojEn();
     if (!projPL.empty()) upprojPL();

@@ -18,7 +18,9 @@ struct Input : Game {
     }
     static xitm potion(int64_t count) {
         xitm it;
-        it.nm = "hp potion full";
+        // Each drink adds one hit point: with room for all of them, every
+        // press is a use that takes one.
+        it.nm = "hp potion quarter";
         it.numof = count;
         return it;
     }
@@ -111,6 +113,8 @@ TEST_F(Input, TogglesRebuildTheMenuParticlesAndPlayTheirSounds) {
 
 TEST_F(Input, QuickSlotKeysAndPadUseTheItemInEveryState) {
     rltest::live().padPresent = true;
+    pl.hpmax = 100;
+    pl.hp = 1;
     pl.quik[1] = potion(5);
     tapKey(KEY_TWO);
     EXPECT_EQ(pl.quik[1].numof, 4);
