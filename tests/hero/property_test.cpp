@@ -41,6 +41,8 @@ TEST_F(Roam, NeverInAWallOverManySeedsOfRandomWalkingAndFiring) {
             if (randBelow(500) == 0) pl.freezeT = 40;
             if (randBelow(400) == 0) pistolT = randBelow(2) == 0 ? 0 : 200;
             if (randBelow(400) == 0) candycanenum = randBelow(13);
+            // The level's enemies fight back; this run is about walking.
+            pl.hp = pl.hpmax;
             const Vector2 at = pl.cnt;
             const int32_t atk = pl.atkT;
             frame();
