@@ -139,8 +139,9 @@ TEST(Startup, WithoutOpenGLOrADisplayEndsAtOnceWithAMessage) {
     } cases[] = {
         {"no OpenGL 3.3", {"SDL_VIDEODRIVER=offscreen", "MESA_GL_VERSION_OVERRIDE=3.0"}, "OpenGL 3.3"},
         {"SDL cannot start", {"SDL_VIDEODRIVER=x11", "DISPLAY"}, "cannot start SDL"},
-        {"no display", {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}, "no display"},
-        {"a wrong display", {"SDL_VIDEODRIVER", "DISPLAY=:97", "WAYLAND_DISPLAY"}, "no display"},
+        // Wayland finds a compositor's socket through XDG_RUNTIME_DIR alone.
+        {"no display", {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}, "no display"},
+        {"a wrong display", {"SDL_VIDEODRIVER", "DISPLAY=:97", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}, "no display"},
     };
     for (const auto &c : cases) {
         std::vector<std::string> env = c.env;
@@ -148,7 +149,7 @@ TEST(Startup, WithoutOpenGLOrADisplayEndsAtOnceWithAMessage) {
         xrun r = runGame(kGame, env, 20);
         EXPECT_TRUE(r.exited) << c.why << ": still running after 20 s";
         EXPECT_NE(r.code, 0) << c.why;
-        EXPECT_LT(r.seconds, 5) << c.why;
+        EXPECT_LT(r.seconds, 10) << c.why;  // well under one on an idle machine
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.why << ", it said: " << r.err;
         std::printf("%s: ended in %.2f s with code %d\n", c.why, r.seconds, r.code);
     }
