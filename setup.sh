@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev
           libsdl2-dev libsdl2-mixer-dev libstb-dev libvorbis-dev libepoxy-dev zlib1g-dev
-          xvfb xauth libgl1-mesa-dri libegl-mesa0)
+          libgl1-mesa-dri libegl-mesa0)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -127,7 +127,12 @@ void InitWindow(int width, int height, const char *) {
     rlx::sampleInput();
     rlx::input().prev = rlx::input().cur;
 }
-void CloseWindow() { g_win.ready = false; }
+// A later InitWindow starts a new window: windowed, its cursor shown.
+void CloseWindow() {
+    g_win.ready = false;
+    g_win.fullscreen = false;
+    g_win.cursorHidden = false;
+}
 // The pointer jumps: the device reports the new place from now on.
 void SetMousePosition(int x, int y) {
     Vector2 p{static_cast<float>(x), static_cast<float>(y)};
@@ -203,8 +208,10 @@ void EndShaderMode() { g_stats.modeChanges++; }
 
 Texture2D LoadTexture(const char *fileName) {
     int w = 0, h = 0, comp = 0;
-    if (!rlx::fileExists(fileName) || !stbi_info(fileName, &w, &h, &comp)) {
-        rlx::log(LOG_WARNING, std::string("TEXTURE: failed to load ") + (fileName ? fileName : "(null)"));
+    std::string why = rlx::damage(fileName);
+    if (why.empty() && !stbi_info(fileName, &w, &h, &comp)) why = "not a picture";
+    if (!why.empty()) {
+        rlx::reportLoadFailure("TEXTURE", fileName, why);
         return Texture2D{0, 0, 0, 0, 0};
     }
     g_textures[g_nextId] = fileName;
@@ -228,8 +235,15 @@ void UnloadRenderTexture(RenderTexture2D) {}
 Image LoadImage(const char *fileName) {
     Image img{};
     int comp = 0;
-    if (!rlx::fileExists(fileName)) return img;
+    if (std::string why = rlx::damage(fileName); !why.empty()) {
+        rlx::reportLoadFailure("IMAGE", fileName, why);
+        return img;
+    }
     img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
+    if (!img.data) {
+        rlx::reportLoadFailure("IMAGE", fileName, "cannot decode it");
+        return Image{};
+    }
     img.mipmaps = 1;
     img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
     return img;
@@ -237,8 +251,8 @@ Image LoadImage(const char *fileName) {
 void UnloadImage(Image image) { stbi_image_free(image.data); }
 
 Shader LoadShader(const char *, const char *fsFileName) {
-    if (fsFileName && !rlx::fileExists(fsFileName)) {
-        rlx::log(LOG_WARNING, std::string("SHADER: failed to load ") + fsFileName + ", using the default");
+    if (std::string why = fsFileName ? rlx::damage(fsFileName) : ""; !why.empty()) {
+        rlx::reportLoadFailure("SHADER", fsFileName, why + "; using the default shader");
         return Shader{kDefaultShader, nullptr};
     }
     return Shader{fsFileName ? g_nextId++ : kDefaultShader, nullptr};
@@ -304,8 +318,8 @@ Sound LoadSound(const char *fileName) {
     Sound s{};
     std::string file = fileName ? fileName : "";
     logAudio("LoadSound", file);
-    if (!rlx::fileExists(fileName)) {
-        rlx::log(LOG_WARNING, "SOUND: failed to load " + file);
+    if (std::string why = rlx::damage(fileName); !why.empty()) {
+        rlx::reportLoadFailure("SOUND", fileName, why);
         return s;
     }
     int channels = 0, rate = 0;
@@ -313,7 +327,7 @@ Sound LoadSound(const char *fileName) {
     int frames = stb_vorbis_decode_filename(fileName, &channels, &rate, &samples);
     free(samples);
     if (frames <= 0) {
-        rlx::log(LOG_WARNING, "SOUND: cannot decode " + file);
+        rlx::reportLoadFailure("SOUND", fileName, "cannot decode it");
         return s;
     }
     void *h = reinterpret_cast<void *>(static_cast<uintptr_t>(++g_audioTag));
@@ -358,10 +372,14 @@ Music LoadMusicStream(const char *fileName) {
     Music m{};
     std::string file = fileName ? fileName : "";
     logAudio("LoadMusicStream", file);
+    if (std::string why = rlx::damage(fileName); !why.empty()) {
+        rlx::reportLoadFailure("MUSIC", fileName, why);
+        return m;
+    }
     int err = 0;
-    stb_vorbis *v = rlx::fileExists(fileName) ? stb_vorbis_open_filename(fileName, &err, nullptr) : nullptr;
+    stb_vorbis *v = stb_vorbis_open_filename(fileName, &err, nullptr);
     if (!v) {
-        rlx::log(LOG_WARNING, "MUSIC: failed to load " + file);
+        rlx::reportLoadFailure("MUSIC", fileName, "cannot decode it");
         return m;
     }
     stb_vorbis_info info = stb_vorbis_get_info(v);

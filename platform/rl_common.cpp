@@ -3,9 +3,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 #include "rl_internal.h"
 
@@ -56,6 +60,76 @@ void log(int level, const std::string &text) {
     static const char *names[] = {"", "TRACE", "DEBUG", "INFO", "WARNING", "ERROR", "FATAL", ""};
     std::fprintf(level >= LOG_WARNING ? stderr : stdout, "%s: %s\n", names[std::clamp(level, 0, 7)],
                  text.c_str());
+}
+
+void fail(const std::string &text) {
+    std::fprintf(stderr, "FATAL: %s\n", text.c_str());
+    std::fflush(stdout);
+    std::exit(EXIT_FAILURE);
+}
+
+void reportLoadFailure(const char *kind, const char *file, const std::string &why) {
+    std::fprintf(stderr, "%s: cannot load %s: %s\n", kind, file ? file : "(no file name)", why.c_str());
+}
+
+namespace {
+
+bool endsWith(const std::string &s, const char *tail) {
+    size_t n = std::strlen(tail);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; i++)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != tail[i]) return false;
+    return true;
+}
+
+uint32_t le32(const unsigned char *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+
+// The last Ogg page must end exactly at the end of the file and close the
+// stream; a file cut anywhere leaves a partial page or none marked last.
+bool oggEndsWhole(const std::vector<unsigned char> &tail) {
+    const int n = static_cast<int>(tail.size());
+    for (int p = n - 27; p >= 0; p--) {
+        const unsigned char *h = &tail[static_cast<size_t>(p)];
+        if (h[0] != 'O' || h[1] != 'g' || h[2] != 'g' || h[3] != 'S' || h[4] != 0) continue;
+        int segments = h[26];
+        if (p + 27 + segments > n) continue;
+        int body = 0;
+        for (int k = 0; k < segments; k++) body += h[27 + k];
+        if (p + 27 + segments + body != n) continue;
+        return (h[5] & 0x04) != 0;  // end-of-stream flag
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string damage(const char *path) {
+    if (!fileExists(path)) return "no such file";
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return "cannot be read";
+    const long long size = static_cast<long long>(in.tellg());
+    if (size <= 0) return "the file is empty";
+    const std::string name = path;
+    // Enough of the end for the largest Ogg page.
+    const long long keep = std::min<long long>(size, 65536 + 27 + 255);
+    std::vector<unsigned char> tail(static_cast<size_t>(keep));
+    in.seekg(size - keep);
+    in.read(reinterpret_cast<char *>(tail.data()), keep);
+    std::vector<unsigned char> head(std::min<size_t>(12, static_cast<size_t>(size)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char *>(head.data()), static_cast<std::streamsize>(head.size()));
+    if (!in) return "cannot be read";
+    if (endsWith(name, ".png")) {
+        static const unsigned char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+        if (keep < 12 || std::memcmp(&tail[tail.size() - 12], iend, 12) != 0) return "the picture is cut short";
+    } else if (endsWith(name, ".ogg")) {
+        if (head.size() < 4 || std::memcmp(head.data(), "OggS", 4) != 0) return "not an Ogg file";
+        if (!oggEndsWhole(tail)) return "the stream is cut short";
+    } else if (endsWith(name, ".wav")) {
+        if (head.size() < 12 || std::memcmp(head.data(), "RIFF", 4) != 0) return "not a WAV file";
+        if (size < static_cast<long long>(le32(&head[4])) + 8) return "the sound is cut short";
+    }
+    return "";
 }
 
 InputState &input() { return g_input; }
@@ -183,26 +257,28 @@ Vector2 GetScreenToWorld2D(Vector2 p, Camera2D cam) {
 
 // ---------------------------------------------------------------------- text
 
+// As raylib 5.0 measures: the widest line's glyphs plus the spacing between
+// the most characters on any line, so "" (no characters) comes to minus one
+// spacing.
 int MeasureText(const char *text, int fontSize) {
     if (!text) return 0;
     if (fontSize < rlx::kFontBase) fontSize = rlx::kFontBase;
     int spacing = fontSize / rlx::kFontBase;
     float scale = static_cast<float>(fontSize) / rlx::kFontBase;
-    float best = 0;
-    float sum = 0;
-    int count = 0;
-    for (const char *p = text;; p++) {
-        if (*p == '\n' || *p == 0) {
-            if (count > 0) best = std::max(best, sum * scale + static_cast<float>((count - 1) * spacing));
-            sum = 0;
+    float widest = 0, width = 0;
+    int most = 0, count = 0;
+    for (const char *p = text; *p; p++) {
+        if (*p == '\n') {
+            widest = std::max(widest, width);
+            width = 0;
             count = 0;
-            if (*p == 0) break;
             continue;
         }
-        sum += static_cast<float>(rlx::glyph(static_cast<unsigned char>(*p)).width);
-        count++;
+        width += static_cast<float>(rlx::glyph(static_cast<unsigned char>(*p)).width);
+        most = std::max(most, ++count);
     }
-    return static_cast<int>(best);
+    widest = std::max(widest, width);
+    return static_cast<int>(widest * scale + static_cast<float>((most - 1) * spacing));
 }
 
 // --------------------------------------------------------------------- input

@@ -45,6 +45,16 @@ int lineAdvance(int fontSize);
 
 // Log with the level set by SetTraceLogLevel.
 void log(int level, const std::string &text);
+// A start-up the program cannot go on from: says why on stderr, whatever the
+// log level, and ends the program with a failure code, as raylib's fatal log.
+[[noreturn]] void fail(const std::string &text);
+// An asset that did not load, on stderr whatever the log level: a missing
+// picture or sound must never pass unseen. `kind` is "TEXTURE", "SOUND", ...
+void reportLoadFailure(const char *kind, const char *file, const std::string &why);
+// Why a file cannot be loaded whole ("" when it looks sound): missing, empty,
+// or cut short (a PNG without its end chunk, an Ogg stream without its last
+// page, a WAV shorter than its header says). Other kinds: only missing/empty.
+std::string damage(const char *path);
 
 // Camera as a 2x3 affine transform (world to screen).
 struct Affine {

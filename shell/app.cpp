@@ -2,6 +2,10 @@
 #include "shell/app.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "camp/camp.h"
 #include "combat/combat.h"
@@ -196,6 +200,27 @@ void makecameras() {
     camEnd.offset = centre;
 }
 
+namespace {
+
+// The game reads its assets relative to the folder it runs in; without its
+// atlas it could only show a black screen, so it stops and says where to run.
+[[noreturn]] void failnoatlas() {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec) home = "build/game";
+    std::fprintf(stderr,
+                 "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png is missing or damaged in %s.\n"
+                 "The game reads img/, fx/, music/ and shaders/ from the folder it runs in: run it from %s "
+                 "(build/game after a build), e.g. cd %s && ./pockleby\n",
+                 here.c_str(), home.c_str(), home.c_str());
+    CloseAudioDevice();
+    CloseWindow();
+    std::exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
 void makeshaders() { shader = LoadShader(nullptr, med ? "shaders/bloom_sml.fs" : "shaders/bloom.fs"); }
 
 void initialWindow() {
@@ -203,6 +228,7 @@ void initialWindow() {
     const Clock::time_point t0 = Clock::now();
     renderTarget = LoadRenderTexture(scrW32, scrH32);
     imgs = LoadTexture("img/imgs.png");
+    if (!IsTextureReady(imgs)) failnoatlas();
     endimg = LoadTexture("img/end.png");
     helpimg = LoadTexture("img/help.png");
     controlsimg = LoadTexture("img/controls.png");

@@ -1,4 +1,6 @@
-// The real backend's audio: SDL2_mixer plays sounds on its channels; music
+// The real backend's audio: SDL2_mixer plays each loaded sound on a channel
+// of its own, as raylib gives each sound its own voice, so every sound can
+// sound at once and playing one again restarts it; music
 // streams are decoded by stb_vorbis in UpdateMusicStream into a per-stream
 // buffer (an SDL_AudioStream, which also converts the rate) that a post-mix
 // callback adds to the output. A stream that is not refilled runs dry and
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,12 +21,14 @@
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kChannels = 32;
 constexpr int kMusicBufferFrames = 8192;  // ~0.19 s: the longest frame hitch music rides out
+// raylib mixes every sound and stream with its pan law at the centre on a
+// stereo device: each side at 0.5 * p * (3 - p * p) for p = 0.5.
+constexpr float kCentrePan = 0.6875f;
 
 struct SoundData {
     Mix_Chunk *chunk = nullptr;
-    int channel = -1;  // the channel it last played on
+    int channel = -1;  // its own mixer channel, from loading to unloading
     float volume = 1.0f;
 };
 
@@ -42,16 +47,29 @@ struct Audio {
     bool ready = false;
     int rate = kRate, channels = 2;
     float master = 1.0f;
-    SoundData *owner[kChannels] = {};
-    std::vector<MusicData *> music;  // read by the mixer thread under `lock`
+    std::vector<SoundData *> voices;  // mixer channel -> the sound that owns it (null: free)
+    std::vector<MusicData *> music;   // read by the mixer thread under `lock`
 };
 Audio g_audio;
 std::mutex g_lock;
 
-int mixVolume(float v) { return std::clamp(static_cast<int>(v * g_audio.master * MIX_MAX_VOLUME + 0.5f), 0, 128); }
+float panGain() { return g_audio.channels == 2 ? kCentrePan : 1.0f; }
 
-bool owns(const SoundData *s) {
-    return s->channel >= 0 && g_audio.owner[s->channel] == s && Mix_GetChunk(s->channel) == s->chunk;
+int mixVolume(float v) {
+    return std::clamp(static_cast<int>(v * g_audio.master * panGain() * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME);
+}
+
+// A mixer channel for a new sound: a freed one, or one more.
+int claimChannel(SoundData *s) {
+    auto &v = g_audio.voices;
+    for (size_t ch = 0; ch < v.size(); ch++)
+        if (!v[ch]) {
+            v[ch] = s;
+            return static_cast<int>(ch);
+        }
+    v.push_back(s);
+    Mix_AllocateChannels(static_cast<int>(v.size()));
+    return static_cast<int>(v.size()) - 1;
 }
 
 void postMix(void *, Uint8 *stream, int len) {
@@ -65,7 +83,7 @@ void postMix(void *, Uint8 *stream, int len) {
         int got = SDL_AudioStreamGet(m->buffer, tmp.data(), samples * 2);
         if (got <= 0) continue;
         int n = got / 2;
-        float gain = m->volume * g_audio.master;
+        float gain = m->volume * g_audio.master * panGain();
         for (int i = 0; i < n; i++)
             out[i] = static_cast<Sint16>(std::clamp(static_cast<int>(out[i] + tmp[i] * gain), -32768, 32767));
         m->framesPlayed += static_cast<unsigned long long>(n / g_audio.channels);
@@ -79,20 +97,21 @@ MusicData *musicOf(Music m) { return static_cast<MusicData *>(m.stream.buffer); 
 
 void InitAudioDevice() {
     if (g_audio.ready) return;
+    // No sound is worth saying whatever the log level; the game plays on silent.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        rlx::log(LOG_WARNING, std::string("AUDIO: cannot start: ") + SDL_GetError());
+        std::fprintf(stderr, "AUDIO: cannot start SDL's audio, the game plays silent: %s\n", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        rlx::log(LOG_WARNING, std::string("AUDIO: cannot open the device: ") + Mix_GetError());
+        std::fprintf(stderr, "AUDIO: cannot open the sound device, the game plays silent: %s\n", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Uint16 format = 0;
     Mix_QuerySpec(&g_audio.rate, &format, &g_audio.channels);
-    Mix_AllocateChannels(kChannels);
-    std::fill(std::begin(g_audio.owner), std::end(g_audio.owner), nullptr);
+    // Sounds loaded before a restart of the device keep their channels.
+    Mix_AllocateChannels(std::max<int>(1, static_cast<int>(g_audio.voices.size())));
     g_audio.ready = true;
     Mix_SetPostMix(postMix, nullptr);
     rlx::log(LOG_INFO, "AUDIO: " + std::to_string(g_audio.rate) + " Hz, " + std::to_string(g_audio.channels) +
@@ -106,7 +125,6 @@ void CloseAudioDevice() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    std::fill(std::begin(g_audio.owner), std::end(g_audio.owner), nullptr);
     g_audio.ready = false;
 }
 
@@ -115,8 +133,8 @@ bool IsAudioDeviceReady() { return g_audio.ready; }
 void SetMasterVolume(float volume) {
     g_audio.master = std::clamp(volume, 0.0f, 1.0f);
     if (!g_audio.ready) return;
-    for (int ch = 0; ch < kChannels; ch++)
-        if (SoundData *s = g_audio.owner[ch]; s && owns(s)) Mix_Volume(ch, mixVolume(s->volume));
+    for (SoundData *s : g_audio.voices)
+        if (s) Mix_Volume(s->channel, mixVolume(s->volume));
 }
 float GetMasterVolume() { return g_audio.master; }
 
@@ -124,17 +142,22 @@ float GetMasterVolume() { return g_audio.master; }
 
 Sound LoadSound(const char *fileName) {
     Sound s{};
-    std::string file = fileName ? fileName : "(null)";
-    if (!g_audio.ready) {
-        rlx::log(LOG_WARNING, "SOUND: no audio device, cannot load " + file);
+    if (std::string why = rlx::damage(fileName); !why.empty()) {
+        rlx::reportLoadFailure("SOUND", fileName, why);
         return s;
     }
-    Mix_Chunk *chunk = rlx::fileExists(fileName) ? Mix_LoadWAV(fileName) : nullptr;
+    if (!g_audio.ready) {
+        rlx::log(LOG_WARNING, std::string("SOUND: no audio device, cannot load ") + fileName);
+        return s;
+    }
+    Mix_Chunk *chunk = Mix_LoadWAV(fileName);
     if (!chunk) {
-        rlx::log(LOG_WARNING, "SOUND: failed to load " + file);
+        rlx::reportLoadFailure("SOUND", fileName, std::string("cannot decode it (") + Mix_GetError() + ")");
         return s;
     }
     auto *data = new SoundData{chunk, -1, 1.0f};
+    data->channel = claimChannel(data);
+    Mix_Volume(data->channel, mixVolume(data->volume));
     s.stream = AudioStream{data, nullptr, static_cast<unsigned int>(g_audio.rate), 16,
                            static_cast<unsigned int>(g_audio.channels)};
     s.frameCount = chunk->alen / static_cast<Uint32>(2 * g_audio.channels);
@@ -144,9 +167,8 @@ Sound LoadSound(const char *fileName) {
 void UnloadSound(Sound sound) {
     SoundData *s = soundOf(sound);
     if (!s) return;
-    if (g_audio.ready && owns(s)) Mix_HaltChannel(s->channel);
-    for (SoundData *&o : g_audio.owner)
-        if (o == s) o = nullptr;
+    if (g_audio.ready) Mix_HaltChannel(s->channel);
+    g_audio.voices[static_cast<size_t>(s->channel)] = nullptr;
     Mix_FreeChunk(s->chunk);
     delete s;
 }
@@ -156,44 +178,33 @@ bool IsSoundReady(Sound sound) { return soundOf(sound) != nullptr; }
 void PlaySound(Sound sound) {
     SoundData *s = soundOf(sound);
     if (!s || !g_audio.ready) return;
-    // One voice per sound: playing it again restarts it.
-    int ch = owns(s) ? s->channel : -1;
-    if (ch >= 0) Mix_HaltChannel(ch);
-    ch = Mix_PlayChannel(ch, s->chunk, 0);
-    if (ch < 0) {  // every channel busy: the oldest voice gives way
-        int oldest = Mix_GroupOldest(-1);
-        if (oldest >= 0) {
-            Mix_HaltChannel(oldest);
-            ch = Mix_PlayChannel(oldest, s->chunk, 0);
-        }
-    }
-    if (ch < 0 || ch >= kChannels) return;
-    Mix_Volume(ch, mixVolume(s->volume));
-    s->channel = ch;
-    g_audio.owner[ch] = s;
+    // Its own voice: playing it again restarts it.
+    Mix_HaltChannel(s->channel);
+    Mix_Volume(s->channel, mixVolume(s->volume));
+    Mix_PlayChannel(s->channel, s->chunk, 0);
 }
 
 void StopSound(Sound sound) {
     SoundData *s = soundOf(sound);
-    if (s && g_audio.ready && owns(s)) Mix_HaltChannel(s->channel);
+    if (s && g_audio.ready) Mix_HaltChannel(s->channel);
 }
 void PauseSound(Sound sound) {
     SoundData *s = soundOf(sound);
-    if (s && g_audio.ready && owns(s)) Mix_Pause(s->channel);
+    if (s && g_audio.ready) Mix_Pause(s->channel);
 }
 void ResumeSound(Sound sound) {
     SoundData *s = soundOf(sound);
-    if (s && g_audio.ready && owns(s)) Mix_Resume(s->channel);
+    if (s && g_audio.ready) Mix_Resume(s->channel);
 }
 bool IsSoundPlaying(Sound sound) {
     SoundData *s = soundOf(sound);
-    return s && g_audio.ready && owns(s) && Mix_Playing(s->channel) && !Mix_Paused(s->channel);
+    return s && g_audio.ready && Mix_Playing(s->channel) && !Mix_Paused(s->channel);
 }
 void SetSoundVolume(Sound sound, float volume) {
     SoundData *s = soundOf(sound);
     if (!s) return;
     s->volume = std::clamp(volume, 0.0f, 1.0f);
-    if (g_audio.ready && owns(s)) Mix_Volume(s->channel, mixVolume(s->volume));
+    if (g_audio.ready) Mix_Volume(s->channel, mixVolume(s->volume));
 }
 void SetSoundPitch(Sound, float) {}
 
@@ -201,11 +212,15 @@ void SetSoundPitch(Sound, float) {}
 
 Music LoadMusicStream(const char *fileName) {
     Music music{};
-    std::string file = fileName ? fileName : "(null)";
+    if (std::string why = rlx::damage(fileName); !why.empty()) {
+        rlx::reportLoadFailure("MUSIC", fileName, why);
+        return music;
+    }
+    std::string file = fileName;
     int err = 0;
-    stb_vorbis *v = rlx::fileExists(fileName) ? stb_vorbis_open_filename(fileName, &err, nullptr) : nullptr;
+    stb_vorbis *v = stb_vorbis_open_filename(fileName, &err, nullptr);
     if (!v) {
-        rlx::log(LOG_WARNING, "MUSIC: failed to load " + file);
+        rlx::reportLoadFailure("MUSIC", fileName, "cannot decode it (error " + std::to_string(err) + ")");
         return music;
     }
     stb_vorbis_info info = stb_vorbis_get_info(v);

@@ -233,18 +233,14 @@ void solidRect(float x, float y, float w, float h, Color c) {
     solidQuad(p, c);
 }
 
-int circleSegments(float radius) {
-    // Enough segments that no chord strays more than half a pixel from the arc.
-    if (radius <= 1.0f) return 12;
-    float th = std::acos(std::clamp(2.0f * (1.0f - 0.5f / radius) * (1.0f - 0.5f / radius) - 1.0f, -1.0f, 1.0f));
-    int n = th > 0 ? static_cast<int>(std::ceil(2.0f * 3.14159265f / th)) : 12;
-    return std::clamp(n, 12, 360);
-}
+// raylib draws every circle as a 36-sided polygon whatever its size; the
+// game's small circles were sized against that.
+constexpr int kCircleSegments = 36;
 
 // Calls f(from, to) for each chord of a circle's rim, clockwise on screen.
 template <typename F>
 void forEachChord(Vector2 centre, float radius, F f) {
-    int n = circleSegments(radius);
+    const int n = kCircleSegments;
     float step = 2.0f * 3.14159265358979f / static_cast<float>(n);
     Vector2 prev{centre.x + radius, centre.y};
     for (int i = 1; i <= n; i++) {
@@ -493,13 +489,18 @@ void EndShaderMode() {
 // ------------------------------------------------------------------ textures
 
 namespace {
-// RGBA8 pixels of a picture file, or an image without data.
-Image decodeImage(const char *fileName) {
+// RGBA8 pixels of a picture file, or an image without data and the reason
+// in `why`.
+Image decodeImage(const char *fileName, std::string &why) {
     Image img{};
     int comp = 0;
-    if (!rlx::fileExists(fileName)) return img;
+    why = rlx::damage(fileName);
+    if (!why.empty()) return img;
     img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
-    if (!img.data) return Image{};
+    if (!img.data) {
+        why = std::string("cannot decode it (") + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")";
+        return Image{};
+    }
     img.mipmaps = 1;
     img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
     return img;
@@ -507,8 +508,9 @@ Image decodeImage(const char *fileName) {
 }  // namespace
 
 Image LoadImage(const char *fileName) {
-    Image img = decodeImage(fileName);
-    if (!img.data) rlx::log(LOG_WARNING, std::string("IMAGE: failed to load ") + (fileName ? fileName : "(null)"));
+    std::string why;
+    Image img = decodeImage(fileName, why);
+    if (!img.data) rlx::reportLoadFailure("IMAGE", fileName, why);
     return img;
 }
 
@@ -522,12 +524,13 @@ Texture2D LoadTextureFromImage(Image image) {
 
 Texture2D LoadTexture(const char *fileName) {
     if (!g_r.ready) {
-        rlx::log(LOG_WARNING, "TEXTURE: no window yet, cannot load textures");
+        rlx::reportLoadFailure("TEXTURE", fileName, "no window yet");
         return Texture2D{};
     }
-    Image img = decodeImage(fileName);
+    std::string why;
+    Image img = decodeImage(fileName, why);
     if (!img.data) {
-        rlx::log(LOG_WARNING, std::string("TEXTURE: failed to load ") + (fileName ? fileName : "(null)"));
+        rlx::reportLoadFailure("TEXTURE", fileName, why);
         return Texture2D{};
     }
     Texture2D t = LoadTextureFromImage(img);
@@ -602,7 +605,8 @@ Shader LoadShader(const char *vsFileName, const char *fsFileName) {
     std::string vs, fs;
     for (auto [name, text] : {std::pair{vsFileName, &vs}, std::pair{fsFileName, &fs}}) {
         if (name && !readFile(name, *text)) {
-            std::fprintf(stderr, "SHADER: cannot read %s, using the default shader\n", name);
+            std::string why = rlx::damage(name);
+            rlx::reportLoadFailure("SHADER", name, (why.empty() ? "cannot be read" : why) + "; using the default shader");
             return fallback;
         }
     }

@@ -3,6 +3,7 @@
 // from SDL's event stream (never from its polled arrays, so pushed events and
 // real ones behave alike).
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -131,6 +132,8 @@ void closePad() {
     for (int i = 0; i < SDL_NumJoysticks(); i++) openPad(i);  // fall back to another one still plugged in
 }
 
+constexpr float kTriggerPressed = 0.1f;
+
 void padAxis(int sdlAxis, Sint16 raw) {
     rltest::LiveInput &l = rltest::live();
     float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
@@ -139,13 +142,15 @@ void padAxis(int sdlAxis, Sint16 raw) {
     case SDL_CONTROLLER_AXIS_LEFTY: l.axes[GAMEPAD_AXIS_LEFT_Y] = v; break;
     case SDL_CONTROLLER_AXIS_RIGHTX: l.axes[GAMEPAD_AXIS_RIGHT_X] = v; break;
     case SDL_CONTROLLER_AXIS_RIGHTY: l.axes[GAMEPAD_AXIS_RIGHT_Y] = v; break;
+    // A trigger reads -1 at rest and 1 pulled; as a button it is down only
+    // past 0.1, so a trigger resting a little off its stop does not fire.
     case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
         l.axes[GAMEPAD_AXIS_LEFT_TRIGGER] = v * 2.0f - 1.0f;
-        l.padButtons[GAMEPAD_BUTTON_LEFT_TRIGGER_2] = v > 0.5f;
+        l.padButtons[GAMEPAD_BUTTON_LEFT_TRIGGER_2] = l.axes[GAMEPAD_AXIS_LEFT_TRIGGER] > kTriggerPressed;
         break;
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
         l.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] = v * 2.0f - 1.0f;
-        l.padButtons[GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = v > 0.5f;
+        l.padButtons[GAMEPAD_BUTTON_RIGHT_TRIGGER_2] = l.axes[GAMEPAD_AXIS_RIGHT_TRIGGER] > kTriggerPressed;
         break;
     default: break;
     }
@@ -249,6 +254,35 @@ SDL_Window *createWindow(int width, int height, const char *title, Uint32 flags,
                             flags);
 }
 
+// Whether SDL_VIDEODRIVER names the driver SDL chose. SDL falls back to its
+// offscreen driver when it finds no display, and a game nobody can see must
+// not run on: that driver is only for whoever asks for it (the tests).
+bool driverAskedFor(const char *driver) {
+    const char *asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked || !driver) return false;
+    std::string list = asked, name = driver;
+    for (char &c : list) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char &c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    size_t at = 0;
+    while (at <= list.size()) {
+        size_t end = list.find(',', at);
+        if (end == std::string::npos) end = list.size();
+        if (list.compare(at, end - at, name) == 0) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// Start-up cannot go on: SDL is shut down and the program ends with `why`.
+[[noreturn]] void failStart(const std::string &why) {
+    SDL_Quit();
+    rlx::fail(why);
+}
+
+const char *kNoDisplay =
+    "Run the game on a desktop (X11 or Wayland, with DISPLAY or WAYLAND_DISPLAY set), or set "
+    "SDL_VIDEODRIVER=offscreen to run it unseen.";
+
 }  // namespace
 
 namespace rltest {
@@ -263,10 +297,15 @@ void InitWindow(int width, int height, const char *title) {
     // Pads keep working while another window has the focus, as with raylib.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-        rlx::log(LOG_FATAL, std::string("WINDOW: cannot start SDL: ") + SDL_GetError());
-        return;
-    }
+    // Whatever stops the window from opening ends the program here: the game
+    // cannot run without one, and returning would leave it spinning unseen.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        failStart(std::string("WINDOW: cannot start SDL's video (") + SDL_GetError() + "): no display? " + kNoDisplay);
+    if (const char *driver = SDL_GetCurrentVideoDriver();
+        driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0) &&
+        !driverAskedFor(driver))
+        failStart(std::string("WINDOW: no display found (SDL could only start its ") + driver + " driver). " +
+                  kNoDisplay);
     unsigned int configFlags = w.configFlags;
     w = rlsdl::WindowState{};
     w.configFlags = configFlags;
@@ -285,17 +324,11 @@ void InitWindow(int width, int height, const char *title) {
     bool msaa = w.configFlags & FLAG_MSAA_4X_HINT;
     w.window = createWindow(width, height, title, flags, msaa);
     if (!w.window && msaa) w.window = createWindow(width, height, title, flags, false);
-    if (!w.window) {
-        rlx::log(LOG_FATAL, std::string("WINDOW: cannot open a window: ") + SDL_GetError());
-        return;
-    }
+    if (!w.window) failStart(std::string("WINDOW: cannot open an OpenGL 3.3 window: ") + SDL_GetError());
     w.gl = SDL_GL_CreateContext(w.window);
-    if (!w.gl) {
-        rlx::log(LOG_FATAL, std::string("WINDOW: no OpenGL 3.3 core context: ") + SDL_GetError());
-        SDL_DestroyWindow(w.window);
-        w.window = nullptr;
-        return;
-    }
+    if (!w.gl)
+        failStart(std::string("WINDOW: no OpenGL 3.3 core context (") + SDL_GetError() +
+                  "). The game needs OpenGL 3.3; Mesa's software renderer is enough.");
     SDL_GL_MakeCurrent(w.window, w.gl);
     SDL_GL_SetSwapInterval((w.configFlags & FLAG_VSYNC_HINT) ? 1 : 0);
     SDL_GetWindowSize(w.window, &w.width, &w.height);
@@ -339,6 +372,7 @@ void CloseWindow() {
 }
 
 bool WindowShouldClose() {
+    if (!win().ready) return true;  // as raylib: no window, nothing to run
     if (rlx::input().exitKeyHit) {
         rlx::input().exitKeyHit = false;
         return true;

@@ -37,6 +37,15 @@ TEST_F(Headless, WindowTakesTheMonitorSize) {
     EXPECT_TRUE(IsWindowFullscreen());
 }
 
+TEST_F(Headless, ANewWindowStartsWindowedWithItsCursor) {
+    ToggleFullscreen();
+    HideCursor();
+    CloseWindow();
+    InitWindow(0, 0, "again");
+    EXPECT_FALSE(IsWindowFullscreen());
+    EXPECT_FALSE(IsCursorHidden());
+}
+
 TEST_F(Headless, FrameTimeIsFixed) {
     EXPECT_FLOAT_EQ(GetFrameTime(), 1.0f / 60.0f);
     for (int i = 0; i < 60; i++) frame();
@@ -124,9 +133,11 @@ TEST_F(Headless, MissingFilesGiveEmptyHandles) {
 TEST_F(Headless, TexturesAreTrackedUntilUnloaded) {
     const char *path = "tex_track.png";
     {
-        // the smallest valid PNG header the size probe needs: 1 x 1 RGBA
+        // what the size probe and the completeness check read: a 1 x 1 RGBA
+        // header and the closing chunk
         const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                     0,    0,   0,   1,   0,    0,    0,    1,    8, 6, 0, 0,  0,   0,   0,   0};
+                                     0,    0,   0,   1,   0,    0,    0,    1,    8, 6, 0, 0,  0,   0,   0,   0,
+                                     0,    0,   0,   0,   'I',  'E',  'N',  'D',  0xAE, 0x42, 0x60, 0x82};
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(png), sizeof png);
     }
     const int before = rltest::liveTextures();

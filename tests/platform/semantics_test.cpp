@@ -84,7 +84,6 @@ TEST(Camera, WorldAndScreenAreInverse) {
 }
 
 TEST(Text, MeasuresWithSpacingOfOneTenth) {
-    EXPECT_EQ(MeasureText("", 10), 0);
     int one = MeasureText("A", 10);
     EXPECT_GE(one, 4);
     EXPECT_LE(one, 6);
@@ -97,4 +96,20 @@ TEST(Text, MeasuresWithSpacingOfOneTenth) {
     int w = MeasureText("Mr Pockleby Dungeon Adventure", 20);
     EXPECT_GT(w, 250);
     EXPECT_LT(w, 340);
+}
+
+TEST(Text, MeasuresEmptyAndManyLinesAsTheLibrary) {
+    // No character: minus one spacing, which the game's banners are sized with.
+    EXPECT_EQ(MeasureText("", 10), -1);
+    EXPECT_EQ(MeasureText("", 20), -2);
+    EXPECT_EQ(MeasureText("", 5), -1);
+    EXPECT_EQ(MeasureText("\n", 30), -3);
+    EXPECT_EQ(MeasureText(nullptr, 10), 0);
+    // The widest line's glyphs and the most characters on any line count
+    // apart, even when they come from different lines.
+    const int i = MeasureText("i", 10), m = MeasureText("m", 10);
+    ASSERT_GT(2 * m, 4 * i);
+    EXPECT_EQ(MeasureText("iiii\nmm", 10), 2 * m + 3);
+    EXPECT_EQ(MeasureText("mm\niiii", 20), 2 * (2 * m) + 3 * 2);
+    EXPECT_EQ(MeasureText("m\n", 10), m);
 }

@@ -133,6 +133,29 @@ TEST_F(RealInput, VirtualControllerIsGamepadZero) {
     frame();
     EXPECT_FALSE(IsGamepadButtonDown(0, GAMEPAD_BUTTON_RIGHT_TRIGGER_2));
 
+    // As a button a trigger is down only past 0.1 of its axis, which runs from
+    // -1 at rest to 1 pulled. The virtual stick's full range maps onto the
+    // trigger's, so the raw values are found by reading the axis back.
+    for (int trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT}) {
+        const int axis = trigger == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? GAMEPAD_AXIS_LEFT_TRIGGER : GAMEPAD_AXIS_RIGHT_TRIGGER;
+        const int button =
+            trigger == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? GAMEPAD_BUTTON_LEFT_TRIGGER_2 : GAMEPAD_BUTTON_RIGHT_TRIGGER_2;
+        int below = 0, above = 0;
+        for (Sint16 raw = 0; raw <= 6000; raw = static_cast<Sint16>(raw + 150)) {
+            SDL_JoystickSetVirtualAxis(joy, trigger, raw);
+            frame();
+            const float v = GetGamepadAxisMovement(0, axis);
+            EXPECT_EQ(IsGamepadButtonDown(0, button), v > 0.1f) << "axis " << v;
+            below += v > 0.07f && v <= 0.1f;
+            above += v > 0.1f && v < 0.13f;
+        }
+        EXPECT_GT(below, 0);  // the sweep came close on both sides
+        EXPECT_GT(above, 0);
+        SDL_JoystickSetVirtualAxis(joy, trigger, -32768);
+        frame();
+        EXPECT_FALSE(IsGamepadButtonDown(0, button));
+    }
+
     SDL_JoystickClose(joy);
     SDL_JoystickDetachVirtual(index);
     frame();

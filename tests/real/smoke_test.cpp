@@ -219,6 +219,56 @@ TEST_F(Smoke, SceneThroughRenderTextureAndGlowShader) {
     UnloadTexture(sprite);
 }
 
+// Whether a pixel centre lies inside the 36-sided polygon raylib draws for a
+// circle (1), outside it (0), or too near an edge to tell (-1).
+int inCircle36(Vector2 centre, float radius, float px, float py) {
+    constexpr double kPi = 3.14159265358979;
+    int verdict = 1;
+    for (int k = 0; k < 36; k++) {
+        double a0 = kPi * 10 * k / 180, a1 = kPi * 10 * (k + 1) / 180;
+        double x0 = centre.x + radius * std::cos(a0), y0 = centre.y + radius * std::sin(a0);
+        double x1 = centre.x + radius * std::cos(a1), y1 = centre.y + radius * std::sin(a1);
+        // Distance inwards from the edge: the centre's side is positive.
+        double ex = x1 - x0, ey = y1 - y0, len = std::sqrt(ex * ex + ey * ey);
+        double side = ((px - x0) * ey - (py - y0) * ex) / len;
+        double centreSide = ((centre.x - x0) * ey - (centre.y - y0) * ex) / len;
+        double d = centreSide > 0 ? side : -side;
+        if (d < -1e-3) return 0;
+        if (d < 1e-3) verdict = -1;
+    }
+    return verdict;
+}
+
+TEST_F(Smoke, CirclesAreThirtySixSided) {
+    const struct {
+        Vector2 centre;
+        float radius;
+    } circles[] = {{{20, 20}, 3},    {{50, 20}, 6},     {{30.4f, 60.3f}, 8}, {{70.6f, 60.2f}, 10},
+                   {{90, 30}, 12},   {{150.3f, 50.6f}, 20.5f}, {{260, 60}, 45}, {{460, 180}, 150}};
+    BeginDrawing();
+    ClearBackground(BLACK);
+    for (const auto &c : circles) {
+        if (c.centre.x == std::floor(c.centre.x))
+            DrawCircle(static_cast<int>(c.centre.x), static_cast<int>(c.centre.y), c.radius, WHITE);
+        else
+            DrawCircleV(c.centre, c.radius, WHITE);
+    }
+    Pixels px = readScreen();
+    EndDrawing();
+    for (const auto &c : circles) {
+        int wrong = 0, lit = 0;
+        const int r = static_cast<int>(c.radius) + 2;
+        for (int y = static_cast<int>(c.centre.y) - r; y <= static_cast<int>(c.centre.y) + r; y++)
+            for (int x = static_cast<int>(c.centre.x) - r; x <= static_cast<int>(c.centre.x) + r; x++) {
+                int want = inCircle36(c.centre, c.radius, x + 0.5f, y + 0.5f);
+                bool on = px.at(x, y).r > 127;
+                lit += on;
+                if (want >= 0) wrong += on != (want == 1);
+            }
+        EXPECT_EQ(wrong, 0) << "radius " << c.radius << ": " << lit << " pixels lit";
+    }
+}
+
 TEST_F(Smoke, ThousandsOfSpritesAreAFewDrawCalls) {
     writeSprite("sprite.png");
     Texture2D sprite = LoadTexture("sprite.png");

@@ -1,0 +1,183 @@
+// Start-ups that cannot succeed, tried on the real game executable as a child
+// process: each must end quickly with a message on stderr and a failure code
+// rather than hang. Damaged sounds are named and the game plays on.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const fs::path kGame = GAME_DIR;
+
+struct xrun {
+    bool exited = false;  // on its own, before the deadline
+    int code = -1;
+    double seconds = 0;
+    std::string err;
+};
+
+// The game run in `dir` with the tests' environment changed by `env`
+// ("NAME=value" sets, "NAME" unsets). It is killed at `limit` seconds; once
+// stderr holds every one of `stopAt`, it is asked to quit (SIGTERM) instead.
+xrun runGame(const fs::path &dir, const std::vector<std::string> &env, double limit,
+             const std::vector<std::string> &stopAt = {}) {
+    std::vector<std::string> vars;
+    for (char **e = environ; *e; e++) {
+        std::string v = *e;
+        bool replaced = false;
+        for (const std::string &change : env) {
+            std::string name = change.substr(0, change.find('='));
+            replaced = replaced || v.compare(0, name.size() + 1, name + "=") == 0;
+        }
+        if (!replaced) vars.push_back(v);
+    }
+    for (const std::string &change : env)
+        if (change.find('=') != std::string::npos) vars.push_back(change);
+    std::vector<char *> envp;
+    for (std::string &v : vars) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    const std::string exe = (kGame / "pockleby").string();
+
+    int pipefd[2];
+    if (pipe(pipefd) != 0) return {};
+    const Clock::time_point t0 = Clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipefd[1], 2);
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        close(pipefd[0]);
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        char *argv[] = {const_cast<char *>(exe.c_str()), nullptr};
+        execve(exe.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    close(pipefd[1]);
+    xrun r;
+    bool asked = false, killed = false;
+    for (;;) {
+        double left = limit - std::chrono::duration<double>(Clock::now() - t0).count();
+        if (left <= 0 && !killed) {
+            kill(pid, SIGKILL);
+            killed = true;
+        }
+        pollfd p{pipefd[0], POLLIN, 0};
+        if (poll(&p, 1, killed ? 1000 : static_cast<int>(std::min(left, 0.2) * 1000) + 1) > 0) {
+            char buf[4096];
+            ssize_t n = read(pipefd[0], buf, sizeof buf);
+            if (n <= 0) break;  // the child's stderr closed: it has ended
+            r.err.append(buf, static_cast<size_t>(n));
+        }
+        bool all = !stopAt.empty();
+        for (const std::string &s : stopAt) all = all && r.err.find(s) != std::string::npos;
+        if (all && !asked) {
+            kill(pid, SIGTERM);
+            asked = true;
+        }
+    }
+    close(pipefd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    r.exited = !killed && WIFEXITED(status);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// A folder the game can run in: its assets linked from the game folder, with
+// the files in `broken` (relative paths) cut to the given number of bytes
+// (-1: left out).
+struct xplayground {
+    fs::path dir;
+    explicit xplayground(const std::vector<std::pair<std::string, long>> &broken) {
+        dir = fs::temp_directory_path() / ("pockleby_start_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        for (const char *folder : {"img", "img/raylib_logo", "img/boss", "fx", "music", "shaders", "save"}) {
+            fs::create_directories(dir / folder);
+            if (std::string(folder) == "save") continue;
+            for (const auto &entry : fs::directory_iterator(kGame / folder))
+                if (entry.is_regular_file()) fs::create_symlink(entry.path(), dir / folder / entry.path().filename());
+        }
+        for (const auto &[file, keep] : broken) {
+            fs::remove(dir / file);
+            if (keep < 0) continue;
+            std::ifstream in(kGame / file, std::ios::binary);
+            std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            bytes.resize(std::min(bytes.size(), static_cast<size_t>(keep)));
+            std::ofstream(dir / file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+    ~xplayground() { fs::remove_all(dir); }
+};
+
+// The tests' own way to run unseen, which the failures below take away.
+const std::vector<std::string> kUnseen = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+
+}  // namespace
+
+TEST(Startup, WithoutOpenGLOrADisplayEndsAtOnceWithAMessage) {
+    const struct {
+        const char *why;
+        std::vector<std::string> env;
+        const char *says;
+    } cases[] = {
+        {"no OpenGL 3.3", {"SDL_VIDEODRIVER=offscreen", "MESA_GL_VERSION_OVERRIDE=3.0"}, "OpenGL 3.3"},
+        {"SDL cannot start", {"SDL_VIDEODRIVER=x11", "DISPLAY"}, "cannot start SDL"},
+        // Wayland finds a compositor's socket through XDG_RUNTIME_DIR alone.
+        {"no display", {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}, "no display"},
+        {"a wrong display", {"SDL_VIDEODRIVER", "DISPLAY=:97", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}, "no display"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> env = c.env;
+        env.push_back("SDL_AUDIODRIVER=dummy");
+        xrun r = runGame(kGame, env, 20);
+        EXPECT_TRUE(r.exited) << c.why << ": still running after 20 s";
+        EXPECT_NE(r.code, 0) << c.why;
+        EXPECT_LT(r.seconds, 10) << c.why;  // well under one on an idle machine
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.why << ", it said: " << r.err;
+        std::printf("%s: ended in %.2f s with code %d\n", c.why, r.seconds, r.code);
+    }
+}
+
+TEST(Startup, WithoutItsAtlasSaysWhereToRun) {
+    const long whole = static_cast<long>(fs::file_size(kGame / "img/imgs.png"));
+    for (long keep : {-1L, 0L, whole / 2}) {
+        xplayground here({{"img/imgs.png", keep}});
+        xrun r = runGame(here.dir, kUnseen, 20);
+        EXPECT_TRUE(r.exited) << keep << ": still running after 20 s";
+        EXPECT_NE(r.code, 0) << keep;
+        EXPECT_NE(r.err.find("img/imgs.png"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(kGame.string()), std::string::npos) << "the folder to run from is not named: " << r.err;
+    }
+    // Run from somewhere else altogether: the same message.
+    xrun r = runGame(fs::temp_directory_path(), kUnseen, 20);
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.err.find("run it from " + kGame.string()), std::string::npos) << r.err;
+}
+
+TEST(Startup, DamagedSoundsAndTracksAreNamedAndTheGamePlaysOn) {
+    const long track = static_cast<long>(fs::file_size(kGame / "music/camp.ogg"));
+    xplayground here({{"fx/07.ogg", -1}, {"fx/08.ogg", 0}, {"fx/09.ogg", 100}, {"music/camp.ogg", track / 2}});
+    const std::vector<std::string> named = {"fx/07.ogg", "fx/08.ogg", "fx/09.ogg", "music/camp.ogg"};
+    xrun r = runGame(here.dir, kUnseen, 60, named);
+    for (const std::string &file : named) EXPECT_NE(r.err.find(file), std::string::npos) << file << ": " << r.err;
+    EXPECT_TRUE(r.exited) << "did not quit when asked";
+    EXPECT_EQ(r.code, 0) << r.err;  // asked to quit, it quits cleanly
+    EXPECT_EQ(r.err.find("fx/06.ogg"), std::string::npos) << "a whole sound was named: " << r.err;
+}
