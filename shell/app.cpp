@@ -12,6 +12,7 @@
 #include "content/content.h"
 #include "enemies/enemies.h"
 #include "items/enemy_needs.h"
+#include "items/artifacts.h"
 #include "items/items.h"
 #include "level/level.h"
 #include "raylib.h"
@@ -107,6 +108,7 @@ void resetstartvalues() {
     plroom = beltAtk = 0;
     vineon = vineon2 = false;
     poisongasCount = 0;
+    resetartifacts();
     // The enemy pass's own values and the item state it reads.
     fireson = false;
     blackdotCount = 0;
