@@ -66,3 +66,11 @@ void makeEnDeathFx(int64_t enNum);
 void upprojEn();
 // The hero is hurt: 1 a blow, 2 a tick or a flame.
 void hitPL(int64_t num);
+
+// ------------------------------------------------------- crates and darts
+
+struct xtile;
+// Breaks the crate levels[levNum].etc[num] (its caller marks it off).
+void destroycrate(int64_t num);
+// The dart volley of a pressed dart switch.
+void makedarts(const xtile &tile);

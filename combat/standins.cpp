@@ -80,3 +80,8 @@ void hitPL(int64_t num) {
         gameover = true;
     }
 }
+
+// stand-in until crates and darts land: a broken crate leaves nothing and a
+// dart switch fires nothing.
+void destroycrate(int64_t) {}
+void makedarts(const xtile &) {}

@@ -83,6 +83,10 @@ void movequik2invn(int64_t num);
 // Takes the ordinary floor item levels[levNum].itm[num] into the quick slots
 // or the backpack, or turns an "xp update" into xp.
 void collectinvn(int64_t num);
+// Takes the floor artifact levels[levNum].itm[num].
+void collectart(int64_t num);
+// Takes slot itemnum of chest chestnum into the hero's possessions.
+void collectfromchest(int64_t chestnum, int64_t itemnum);
 // Drops quick slot num (inven0quik1 = 1) or backpack slot num (0) beside the
 // hero, the whole stack.
 void dropitm(int64_t num, int64_t inven0quik1);

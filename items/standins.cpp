@@ -28,3 +28,7 @@ void timers() {
     if (pause_) return;
     if (msgT > 0) msgT--;
 }
+
+// stand-ins until the artifact rules and the chests land: nothing is taken.
+void collectart(int64_t) {}
+void collectfromchest(int64_t, int64_t) {}

@@ -5,6 +5,7 @@
 #include "items/items.h"
 #include "level/level.h"
 #include "shell/shell.h"
+#include "world/passes.h"
 #include "world/world.h"
 
 std::vector<xfx> fx;
@@ -28,6 +29,20 @@ void upcrateslide() {
     }
 }
 
+// A crate in view whose hit points are gone breaks and is marked for removal;
+// the others' hit flash counts down.
+void upcratebreak() {
+    for (size_t k = 0; k < levels[static_cast<size_t>(levNum)].etc.size(); k++) {
+        xtile &c = levels[static_cast<size_t>(levNum)].etc[k];
+        if (c.nm != "crate" || !CheckCollisionRecs(c.rec, drawRec)) continue;
+        if (c.hpT > 0) c.hpT--;
+        if (c.hp >= 1) continue;
+        // destroycrate may append loot and effects: no reference across it.
+        destroycrate(static_cast<int64_t>(k));
+        levels[static_cast<size_t>(levNum)].etc[k].off = true;
+    }
+}
+
 // The floor items under the hero: an ordinary one is taken once its drop
 // delay has run out; the taken ones leave the list, the others keep order.
 void upflooritems() {
@@ -38,9 +53,13 @@ void upflooritems() {
     // that keeps its length.
     for (size_t k = 0; k < itm.size(); k++) {
         const xitm &it = itm[k];
-        if (it.off || it.invis || it.art || it.dropT != 0) continue;
+        if (it.off || it.invis) continue;
         if (!CheckCollisionRecs(it.rec, pl.crec)) continue;
-        collectinvn(static_cast<int64_t>(k));
+        if (it.art) {
+            collectart(static_cast<int64_t>(k));
+        } else if (it.dropT == 0) {
+            collectinvn(static_cast<int64_t>(k));
+        }
     }
     rem(3);
 }
@@ -53,8 +72,9 @@ void drawcam() {
     if (pause_) return;
     if (levels.empty()) return;
     upcrateslide();
+    upcratebreak();
     upflooritems();
-    if (!levels[static_cast<size_t>(levNum)].enm.empty()) upenm();
+    drawenemypass();
     if (!projEn.empty()) upprojEn();
     if (!projPL.empty()) upprojPL();
     rem(2);
