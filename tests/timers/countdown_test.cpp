@@ -211,6 +211,13 @@ TEST(Countdown, ThirtySecondsOfRegenerationGiveSixPointsWhateverTheStartFrame) {
         EXPECT_EQ(pl.hp, 7) << start;
         EXPECT_EQ(pl.mana, 7) << start;
     }
+    // the point comes on the frame count, not at an offset from the start
+    freshrun();
+    pl.hp = 1;
+    orangeT = 50;
+    frames = 600;
+    timers();
+    EXPECT_EQ(pl.hp, 2);
     // never past the bar's top
     freshrun();
     pl.hp = pl.hpmax;
