@@ -11,7 +11,3 @@ int64_t basketballnum;
 bool mirror;
 bool twin;
 bool drillon;
-
-// stand-ins until the artifact rules and the chests land: nothing is taken.
-void collectart(int64_t) {}
-void collectfromchest(int64_t, int64_t) {}

@@ -9,6 +9,7 @@
 #include "content/content.h"
 #include "enemies/enemies.h"
 #include "items/artifacts.h"
+#include "items/artrules.h"
 #include "items/enemy_needs.h"
 #include "items/items.h"
 #include "items/timers.h"
@@ -104,6 +105,7 @@ void resetitemtimers(int64_t cc) {
     telBase = telCntr = false;
     ovenglovenum = 0;
     resetartifacts();
+    resetartrules();
     candycanenum = cc;
     beltnum = basketballnum = 0;
     mirror = twin = drillon = false;
