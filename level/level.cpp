@@ -7,6 +7,7 @@
 #include "combat/combat.h"
 #include "enemies/enemies.h"
 #include "items/items.h"
+#include "items/timers.h"
 #include "shell/anim.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -105,7 +106,10 @@ void resetlevelstate() {
     pl.dampT = 0;
     pl.pushT = 0;
     msgT = 0;
+    // A teleport dropped with the level takes its destinations with it: a
+    // stale camp flag would send a later teleport home.
     teleportT = 0;
+    telBase = telCntr = false;
     toptxT = 0;
 }
 

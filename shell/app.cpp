@@ -14,6 +14,7 @@
 #include "items/enemy_needs.h"
 #include "items/artifacts.h"
 #include "items/items.h"
+#include "items/timers.h"
 #include "level/level.h"
 #include "raylib.h"
 #include "shell/imgs.h"
@@ -118,6 +119,7 @@ void resetstartvalues() {
     nxQuikNum = nxInvnNum = blankint;
     maxWeapDmg = 0;
     scrapNum = 0;
+    resetitemtimers(4);
 }
 
 }  // namespace

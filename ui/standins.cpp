@@ -1,3 +1,4 @@
+#include "items/timers.h"
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -52,4 +53,5 @@ void drawnocam() {
 void drawnoRender() {}
 void readsaves() {}
 void savestore() {}
-void reset() {}
+// stand-in until the new-run reset lands: only the item and artifact state.
+void reset() { resetitemtimers(0); }

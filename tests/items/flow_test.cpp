@@ -45,19 +45,24 @@ TEST(ItemFlow, TheHeroWalksOverEveryItemRowDropsOneAndDrinksFromTheNumberKeys) {
             if (msg[seen].txt == "inventory full > drop, stack or use") refusals.push_back(frame);
     }
 
-    // the artifacts wait for their own pick-up; everything else that found
-    // room was taken, and nothing was lost on the way
-    int64_t lying = 0;
+    // every artifact went to his list (the "backpack" one adding a slot);
+    // everything else that found room was taken, and nothing was lost on the
+    // way
+    int64_t lying = 0, arts = 0;
+    for (const xitm &it : itmlist) arts += it.art;
     for (const xitm &it : levels[0].itm) {
         ASSERT_FALSE(it.off);
-        lying += !it.art;
+        ASSERT_FALSE(it.art);
+        lying++;
         EXPECT_NE(it.nm, "xp update");
     }
     int64_t kept = 0;
     for (const std::vector<xitm> *list : {&pl.quik, &pl.invn})
         for (const xitm &it : *list) kept += !it.nm.empty();
-    EXPECT_EQ(kept, 22);
-    EXPECT_EQ(levels[0].itm.size(), itmlist.size() - 1 - 22);  // less the xp and the kept ones
+    EXPECT_EQ(kept, 23);
+    EXPECT_EQ(pl.invn.size(), 19u);
+    // less the xp, the artifacts and the kept ones
+    EXPECT_EQ(static_cast<int64_t>(levels[0].itm.size()), static_cast<int64_t>(itmlist.size()) - 1 - arts - 23);
     EXPECT_GT(lying, 40);
     std::map<std::string, int64_t> units = countunits();
     std::map<std::string, int64_t> want = units0;

@@ -1,0 +1,36 @@
+// The artifact rules: what collecting each artifact kind does to the hero,
+// one lookup shared by the floor, the chests and the camp. Taken units go to
+// pl.art; refused ones to the backpack, carried home for a later run.
+#pragma once
+
+#include <cstdint>
+
+#include "content/items.h"
+
+// Counters of the artifacts held, with their caps (never changed).
+extern int64_t pearlnum, magicianshatnum, sneakersnum, weaponcasenum, spacehelmetnum, teanum, ninjanum,
+    lightbulbnum;
+extern const int64_t pearlmax, magicianshatmax, sneakersmax, weaponcasemax, spacehelmetmax, medikitmax,
+    beartrapmax, flamingomax, gasmaskmax, garlicmax, throwingknifemax, basketballmax, teamax, ninjamax,
+    candycanemax, deathbottlemax, beltmax, lightbulbmax, ovenglovemax, broccolimax, cleavermax, gascanmax,
+    toiletpapermax, mugmax, tenderisermax;
+// Flags of the one-shot artifacts held.
+extern bool noodles, toaster, feather, umbrella, mappin, chestpin, spinna, pyroball, landmine, mrfrisbee,
+    icecrystal, zombiehead;
+
+// Clears the counters and flags above (the caps stay) for a new run.
+void resetartrules();
+
+// One unit of src's kind: true when taken (its effect applied), false when
+// the hero is at the kind's limit (nothing changes but the "inventory max"
+// line of "backpack").
+bool takeoneart(const xitm &src);
+// n units of src's kind at once: returns k, the units taken (0 to n). When
+// some but not all are taken they are credited to pl.art here, silently.
+int64_t takeartstack(const xitm &src, int64_t n);
+// k taken units go to pl.art, with the sound and the magenta line.
+void creditart(const xitm &src, int64_t k);
+// m refused units go to the backpack: onto its first stack of the name, else
+// into the free slot. False when there was no room (nothing stored). The
+// "> max" line is gated by msgT unless gatemax is false.
+bool storeart(const xitm &src, int64_t m, bool gatemax = true);
