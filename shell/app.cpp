@@ -9,6 +9,7 @@
 
 #include "camp/camp.h"
 #include "combat/combat.h"
+#include "combat/harm_needs.h"
 #include "content/content.h"
 #include "enemies/enemies.h"
 #include "items/enemy_needs.h"
@@ -118,6 +119,11 @@ void resetstartvalues() {
     nxQuikNum = nxInvnNum = blankint;
     maxWeapDmg = 0;
     scrapNum = 0;
+    // The hits' and the hero's harm: the lightning, the revive and the
+    // game-over page's values.
+    lightningEnm.clear();
+    reviveT = 0;
+    resetharm();
 }
 
 }  // namespace
