@@ -58,7 +58,9 @@ void upprojPL();
 // Friendly shot projPL[num] touches the live enemy levels[levNum].enm[enNum].
 void projEnmCollis(int64_t num, int64_t enNum);
 // The enemy enNum loses n hit points; a survivor gets its hit grace, a dead
-// one gives its xp, sets off its death and is marked off.
+// one gives its xp, sets off its death and is marked off. An enemy already
+// off is never killed twice, and nothing dies here during a boss fight (the
+// boss update carries out the boss's death).
 void hitEnm(int64_t enNum, int64_t n);
 // Everything an enemy's death sets off but the xp and the removal mark.
 void makeEnDeathFx(int64_t enNum);

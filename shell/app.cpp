@@ -9,6 +9,7 @@
 
 #include "camp/camp.h"
 #include "combat/combat.h"
+#include "combat/harm_needs.h"
 #include "content/content.h"
 #include "enemies/enemies.h"
 #include "items/enemy_needs.h"
@@ -120,6 +121,11 @@ void resetstartvalues() {
     maxWeapDmg = 0;
     scrapNum = 0;
     resetitemtimers(4);
+    // The hits' and the hero's harm: the lightning, the revive and the
+    // game-over page's values.
+    lightningEnm.clear();
+    reviveT = 0;
+    resetharm();
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ namespace {
 const std::set<std::string> kShots = {"bushProj",    "greenpigProj", "birdProj",       "redblobbull", "pinkcartbull",
                                       "reddevilFlame", "bonebull",   "greenplantbull", "redantbull",  "yellowdinobull"};
 
-bool pointkind(const std::string &nm) { return nm == "bird" || nm == "fly" || nm == "balloon"; }
+// A red bomb's fires are placed by their foot point; the flame above it may
+// reach into a wall.
+bool pointkind(const std::string &nm) { return nm == "bird" || nm == "fly" || nm == "balloon" || nm == "fire"; }
 
 bool inaroom(Vector2 v) {
     for (const Rectangle &r : levels[levNum].recs)

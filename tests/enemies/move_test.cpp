@@ -364,7 +364,10 @@ TEST_F(Move, TheCarrotBlastsWithoutPayingOrCountingAndBurnsThroughEverything) {
     EXPECT_EQ(pl.burnT, fps * 3);
     EXPECT_EQ(msg.size(), 1u) << "only the hit's own line";
     EXPECT_EQ(en(i).spd, 4);
-    ASSERT_EQ(fx.size(), 1u);
+    // The hero's blow leaves its blood splash beside the blast.
+    ASSERT_EQ(fx.size(), 2u);
+    EXPECT_EQ(fx[1].nm, "plblood");
+    fx.pop_back();
     EXPECT_EQ(fx[0].nm, "landmineExplod");
     EXPECT_EQ(fx[0].rec.width, b7);
     EXPECT_EQ(fx[0].crec.width, b7 * 3 / 4);

@@ -357,7 +357,8 @@ TEST_F(Turn, ATrapKillPaysLikeATick) {
     EXPECT_EQ(pl.xp, 12);
     EXPECT_EQ(levels[levNum].enNum, live - 1);
     EXPECT_TRUE(levels[levNum].etc[1].off) << "later props still meet the dead enemy";
-    EXPECT_EQ(fx.size(), 2u);
+    // The two traps' effects and the death burst.
+    EXPECT_EQ(fx.size(), 3u);
 }
 
 // ---------------------------------------------------------------- cadences
