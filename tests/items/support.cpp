@@ -70,6 +70,9 @@ void builtfloor(uint64_t seed) {
     levels[0].enNum = 0;
     levels[0].itm.clear();
     levels[0].weaps.clear();
+    // Crates break under the knives and fireballs of collected artifacts and
+    // drop loot of their own; these runs count only what they put down.
+    std::erase_if(levels[0].etc, [](const xtile &t) { return t.nm == "crate"; });
     movehero(cnt);
 }
 
