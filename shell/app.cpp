@@ -20,6 +20,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "ui/ui.h"
+#include "world/hero_needs.h"
 #include "world/world.h"
 
 namespace {
@@ -118,6 +119,8 @@ void resetstartvalues() {
     nxQuikNum = nxInvnNum = blankint;
     maxWeapDmg = 0;
     scrapNum = 0;
+    // The hero's orbiters, spin and aura of an earlier start-up.
+    resetheroneeds();
 }
 
 }  // namespace
