@@ -7,11 +7,13 @@
 #include "combat/combat.h"
 #include "content/hero.h"
 #include "items/artifacts.h"
+#include "items/enemy_needs.h"
 #include "items/items.h"
 #include "level/level.h"
 #include "shell/anim.h"
 #include "shell/imgs.h"
 #include "shell/shell.h"
+#include "shell/util.h"
 #include "support.h"
 #include "world/hero_needs.h"
 #include "world/passes.h"
@@ -184,4 +186,47 @@ TEST_F(HeroPass, ReviveAndTeleportHideTheHeroButTheOrbitersRun) {
     spinnaT2 = 10;
     EXPECT_TRUE(drawlog([] { drawhero(); }).empty());
     EXPECT_EQ(spinnaT2, 10);
+}
+
+// Built levels with the hero among their enemies, every orbiter, the spin and
+// the aura on, for many frames: deaths append fire patches and the removal
+// compacts the list under the passes.
+TEST(HeroPassLevels, OrbitersAmongLiveEnemiesForManyFrames) {
+    for (uint64_t seed : {3u, 8u, 21u}) {
+        SCOPED_TRACE(seed);
+        quietworld();
+        tvT = 0;
+        seedrand(seed);
+        makelevel();
+        ASSERT_FALSE(levels[0].enm.empty());
+        const int64_t before = static_cast<int64_t>(levels[0].enm.size());
+        ninjanum = teanum = 2;
+        lightbulbnum = 3;
+        pl.hp = pl.hpmax = 100000;
+        int64_t xp = 0;
+        for (int f = 0; f < 900; f++) {
+            frames++;
+            // Every 30 frames the hero stands on the next live enemy.
+            if (f % 30 == 0) {
+                for (const xenm &e : levels[0].enm)
+                    if (!e.off && !e.nodmg) {
+                        pl.cnt = e.cnt;
+                        break;
+                    }
+                upplayerrec();
+            }
+            if (spinnaT2 == 0) spinnaT2 = fps;
+            drawRec = {pl.cnt.x - b10 * 2, pl.cnt.y - b10, b10 * 4, b10 * 2};
+            fx.clear();
+            drawlightbulb();
+            drawenemypass();
+            drawhero();
+            pl.hp = 100000;
+            pl.gameover = false;
+            EXPECT_GE(pl.xp, xp);
+            xp = pl.xp;
+        }
+        EXPECT_GT(pl.xp, 0);
+        EXPECT_LT(static_cast<int64_t>(levels[0].enm.size()), before);
+    }
 }
