@@ -176,10 +176,16 @@ TEST_F(HeroPass, ReviveAndTeleportHideTheHeroButTheOrbitersRun) {
     }
     // Back to normal the strips step.
     quietworld();
-    const float x0 = pl.anim[0].rec.x;
+    for (size_t k = 0; k < 9; k++) pl.anim[k].rec.x = pl.anim[k].X;
     frames = 21;
     drawhero();
-    EXPECT_NE(pl.anim[0].rec.x, x0);
+    // Right-facing strips forward, left-facing ones backward; walking up too.
+    for (size_t k : {0u, 2u, 4u, 5u, 7u}) EXPECT_EQ(pl.anim[k].rec.x, pl.anim[k].X + pl.anim[k].W) << k;
+    for (size_t k : {1u, 3u, 6u, 8u}) EXPECT_EQ(pl.anim[k].rec.x, pl.anim[k].X - pl.anim[k].W) << k;
+    frames = 24;  // only the period-3 strips
+    drawhero();
+    EXPECT_EQ(pl.anim[0].rec.x, pl.anim[0].X + pl.anim[0].W);
+    EXPECT_EQ(pl.anim[2].rec.x, pl.anim[2].X + 2 * pl.anim[2].W);
     // A dead hero: nothing at all.
     quietworld();
     pl.gameover = true;
