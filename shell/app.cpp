@@ -118,6 +118,8 @@ void resetstartvalues() {
     nxQuikNum = nxInvnNum = blankint;
     maxWeapDmg = 0;
     scrapNum = 0;
+    // The camp screen's flags, notices, effects and floor.
+    resetcampscreen();
 }
 
 }  // namespace
