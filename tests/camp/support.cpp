@@ -64,7 +64,7 @@ void packscrap(size_t slot, int64_t n) { pl.invn[slot] = scrap(n); }
 void pointat(Vector2 campPoint) {
     const Vector2 s = GetWorldToScreen2D(campPoint, camBase);
     rltest::live().mouse = s;
-    frame();
+    frame(3);
 }
 
 int played(int64_t k) {
@@ -134,6 +134,11 @@ bool walkto(size_t i, Walk how) {
             if (!checkplayermoveBase(d)) continue;
             const std::pair<int, int> n{c.first + dx[d], c.second + dy[d]};
             if (from.count(n)) continue;
+            // The walk keeps clear of every other structure's way in.
+            bool other = false;
+            for (size_t j = 0; j < base.carec.size(); j++)
+                other = other || (j != i && CheckCollisionRecs(crecat(n.first, n.second), base.carec[j]));
+            if (other) continue;
             from[n] = {c, d};
             if (CheckCollisionRecs(crecat(n.first, n.second), base.carec[i])) {
                 found = true;
@@ -150,7 +155,9 @@ bool walkto(size_t i, Walk how) {
         hold(path[k], how);
         frame();
     }
+    // The last step is read a frame late, and the touch is tested before the
+    // step of its frame.
     release();
-    frame();
+    frame(2);
     return true;
 }
