@@ -368,3 +368,69 @@ TEST_F(Camp, LeavingWithAMapBuildsTheTreasureRoomAndSavesOnlyWithTheStoreRoom) {
     EXPECT_TRUE(treasureroom);
     treasureroom = false;
 }
+
+TEST_F(Camp, DuringThePortalShopsStayShutButClicksStillBuy) {
+    start();
+    for (size_t i = 0; i < base.unlock.size(); i++) base.unlock[i] = base.nm[i] != "weapon stand";
+    clearscrap();
+    packscrap(0, 10);
+    exitcollis = true;
+    frame();
+    ASSERT_TRUE(exiting);
+    // The figure stands in the shed's way in: nothing opens.
+    pl2.cnt = makecnt(base.carec[struc("weapon shed")]);
+    clickon(struc("weapon stand"));
+    EXPECT_FALSE(weaponshedon);
+    EXPECT_TRUE(base.unlock[struc("weapon stand")]);
+    EXPECT_TRUE(pl.invn[0].nm.empty());
+    int n = 0;
+    while (baseon && n++ < 400) frame();
+    EXPECT_FALSE(baseon);
+    EXPECT_FALSE(weaponshedon);
+    EXPECT_EQ(pl2.cnt.x, cnt.x);
+}
+
+TEST_F(Camp, EffectsFinishingTogetherLeaveOnTwoFrames) {
+    start();
+    const xanim &strip = anm[199];
+    Rectangle last = strip.rec;
+    last.x = strip.X + strip.W * strip.frames;
+    campfxrecs = {base.rec[0], base.rec[1], base.rec[2]};
+    campfximgrecs = {last, last, strip.rec};
+    while (frames % 3 != 2) frame();
+    frame();  // a stepping frame: both finished entries are found, the last leaves
+    ASSERT_EQ(campfxrecs.size(), 2u);
+    EXPECT_EQ(campfxrecs[0].x, base.rec[0].x);
+    EXPECT_EQ(campfxrecs[1].x, base.rec[2].x);
+    frame(3);
+    EXPECT_EQ(campfxrecs.size(), 1u);
+    EXPECT_EQ(campfximgrecs.size(), 1u);
+    EXPECT_GT(campfximgrecs[0].x, strip.rec.x);  // the running one went on
+}
+
+TEST_F(Camp, TheMouseFacesItsWayAndTheNoticesCountDown) {
+    start();
+    const struct {
+        float dx, dy, row;
+    } cases[] = {{-1.5f, 0.5f, 0}, {1.5f, -0.5f, 16}, {0.5f, 1.5f, 32}, {-0.5f, -1.5f, 48}};
+    for (const auto &c : cases) {
+        base.mouse.rec = {cnt.x - 10, cnt.y + 60, 20, 20};
+        base.mouse.dirX = c.dx;
+        base.mouse.dirY = c.dy;
+        frame();
+        EXPECT_EQ(base.mouse.img.y, c.row) << c.dx << "," << c.dy;
+    }
+    // The pigeon comes back when its count was 2.
+    base.pigeonoff = true;
+    base.pigeonT = 3;
+    frame();
+    EXPECT_TRUE(base.pigeonoff);
+    frame();
+    EXPECT_FALSE(base.pigeonoff);
+    notenoughscrapT = 3;
+    loadedT = 2;
+    rltest::resetDrawStats();
+    frame(4);
+    EXPECT_EQ(notenoughscrapT, 0);
+    EXPECT_EQ(loadedT, 0);
+}
