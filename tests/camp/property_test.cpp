@@ -79,7 +79,9 @@ TEST_F(Camp, RandomInputKeepsTheCampWhole) {
             for (size_t i = 0; i < 15; i++) {
                 if (base.unlock[i] && !unlockBefore[i]) paid += base.cost[i];
                 if (base.lev[i] != levBefore[i]) paid += 20 * (base.lev[i] - levBefore[i]);
-                if (levBefore[i] > 0) ASSERT_TRUE(base.lev[i] >= 1 && base.lev[i] <= 3);
+                if (levBefore[i] > 0) {
+                    ASSERT_TRUE(base.lev[i] >= 1 && base.lev[i] <= 3);
+                }
             }
             spent += paid;
             ASSERT_GE(owned(), 0);
