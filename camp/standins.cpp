@@ -1,30 +1,6 @@
 #include "camp/camp.h"
+#include "items/items.h"
 #include "shell/shell.h"
-
-xbas base;
-bool baseon;
-bool exiting;
-Rectangle baseBordRec;
-std::vector<xitm> storeItm;
-bool storeunlocked;
-int64_t mushroomTimer;
-int64_t mushroomTimerMax;
-std::vector<xitm> potionList;
-std::vector<xitm> scrollList;
-
-// stand-in until the camp lands: the structures by name, all locked, and the
-// border and mushroom counters the level generator reads.
-void makebase() {
-    for (const char *name : {"tent", "book of unlock things", "weapon stand", "an attractive rocky outcrop",
-                             "store room", "to the dungeon", "weapon shed", "apothecary", "campfire stone",
-                             "campfire", "a tree", "mushroom patch", "boss key 1", "boss key 2", "boss key 3"}) {
-        base.nm.push_back(name);
-        base.unlock.push_back(false);
-    }
-    baseBordRec = {cnt.x - 640, cnt.y - 360, 1280, 720};
-    mushroomTimerMax = 12;
-    mushroomTimer = 0;
-}
 
 namespace {
 std::vector<xitm> copyrows(size_t first, size_t last) {
@@ -32,9 +8,31 @@ std::vector<xitm> copyrows(size_t first, size_t last) {
     for (size_t i = first; i <= last && i < itmlist.size(); i++) out.push_back(itmlist[i]);
     return out;
 }
+
+// stand-in until the shops land: an empty panel with the close box every
+// shop has, under the shop camera; its click or pad button 6 closes it.
+void drawshoppanel(bool &flag, const char *title) {
+    BeginMode2D(camStrucs);
+    DrawRectangleRec(storeRec, Fade(BLACK, 0.85f));
+    DrawText(title, static_cast<int>(storeRec.x + b), static_cast<int>(b2), tx4, WHITE);
+    const Rectangle close{storeRec.x + storeRec.width - b2, b / 2, b, b};
+    const bool over = CheckCollisionPointRec(cursorV2Strucs, close);
+    DrawRectangleRec(close, over ? Color{139, 0, 0, 255} : Fade(WHITE, 0.2f));
+    DrawRectangleLinesEx(close, 2, WHITE);
+    EndMode2D();
+    if ((over && inpL) || IsGamepadButtonPressed(0, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT)) {
+        PlaySound(audfx[41]);
+        flag = false;
+    }
+}
 }  // namespace
 
-// stand-ins until the camp lands: plain copies of the item rows, recipes as
-// the catalogue gives them.
+// stand-ins until the apothecary lands: plain copies of the item rows, recipes
+// as the catalogue gives them.
 void makePotionList() { potionList = copyrows(0, 17); }
 void makeScrollList() { scrollList = copyrows(18, 25); }
+
+void drawBook() { drawshoppanel(bookon, "book of unlock things"); }
+void drawWeaponShed() { drawshoppanel(weaponshedon, "weapon shed"); }
+void drawStore() { drawshoppanel(storeon, "store room"); }
+void drawApoth() { drawshoppanel(apothercaryon, "apothecary"); }

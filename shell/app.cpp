@@ -126,6 +126,8 @@ void resetstartvalues() {
     lightningEnm.clear();
     reviveT = 0;
     resetharm();
+    // The camp screen's flags, notices, effects and floor.
+    resetcampscreen();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "items/timers.h"
+#include "camp/camp.h"
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -41,6 +42,15 @@ void drawnocam() {
         startScreen = true;
         return;
     }
+    // stand-in until the screens land: the start screen hands straight over
+    // to the camp with the camp's track, and the camp is the only overlay.
+    if (startScreen) {
+        startScreen = false;
+        baseon = true;
+        switchmusic(2);
+        return;
+    }
+    if (baseon && !charscr && !helpon && !options && !gameover && !endgame) drawBase();
     if (etc.size() <= 7) return;
     const float side = med ? 32.0f : 48.0f;
     const float shadow = 17.0f;

@@ -1,7 +1,7 @@
 // The boss level and the treasure room inside the running game: frames of
-// the real loop between the level changes, with the stairs, the camp exit and
-// the boss's death done by direct calls the way the world pass, the camp and
-// the boss update do them.
+// the real loop between the level changes, with the stairs and the boss's
+// death done by direct calls the way the world pass and the boss update do
+// them, and the camp left by walking out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,21 +41,22 @@ void takestairs() {
     makelevel();
 }
 
-// The camp's way to the dungeon.
+// The camp's way to the dungeon: the figure walks right into "to the
+// dungeon" and the portal plays in the real loop until the level takes over.
 void leavecamp() {
-    if (treasureroom) {
-        pl2.cnt = cnt;
-        upplayerrec();
-        makelevel();
-        if (storeunlocked) savestore();
-        baseon = false;
-        pause_ = false;
-        switchmusic(3);
-    } else {
-        baseon = false;
-        pause_ = false;
-    }
-    saveT = fps * 2;
+    ASSERT_TRUE(baseon);
+    size_t door = 0;
+    while (door < base.nm.size() && base.nm[door] != "to the dungeon") door++;
+    ASSERT_LT(door, base.nm.size());
+    const Rectangle in = base.carec[door];
+    pl2.cnt = {in.x - pl2.rec.width, in.y + in.height / 2};
+    upplayerrec();
+    rltest::live().keys[KEY_D] = true;
+    for (int k = 0; k < 100 && !exitcollis; k++) ASSERT_TRUE(runFrame());
+    rltest::live().keys[KEY_D] = false;
+    ASSERT_TRUE(exitcollis);
+    for (int k = 0; k < 600 && baseon; k++) ASSERT_TRUE(runFrame());
+    ASSERT_FALSE(baseon);
 }
 
 // What the boss's death leaves: its number on the kill list, the stairs and

@@ -53,7 +53,9 @@ TEST_F(Input, PanelsIgnoreEachOtherAndTheFullScreenPages) {
         bool *flag;
         bool blocksTab, blocksEscape;
     };
-    for (Flag f : {Flag{&intro, true, true}, Flag{&startScreen, true, true}, Flag{&endgame, true, true},
+    // The intro and start screen stand-ins hand over within the frame (the
+    // start screen to the camp), before the input pass could see them.
+    for (Flag f : {Flag{&endgame, true, true},
                    Flag{&helpon, false, true}, Flag{&exit_, true, true}, Flag{&credits, true, true}}) {
         pause_ = false;
         charscr = options = false;

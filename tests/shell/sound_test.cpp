@@ -65,6 +65,7 @@ TEST_F(Game, DungeonTrackChoice) {
 TEST_F(Game, MusicOffStopsOnlyTheRefill) {
     start();
     if (!assetThere("music/title.ogg")) GTEST_SKIP() << "music not generated";
+    intro = false;  // the start screen would hand over to the camp's track
     frame(10);
     EXPECT_EQ(rltest::musicUpdates(music[0]), 10);
     musicon = false;

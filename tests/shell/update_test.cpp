@@ -144,6 +144,7 @@ TEST_F(Game, DeadHeroStopsHeroAndSlotUpkeepButNotTheWorld) {
 
 TEST_F(Game, LeavingTheCampAnimationFlagClearsOutsideTheCamp) {
     start();
+    intro = false;  // the start screen would open the camp
     exiting = true;
     baseon = true;
     frame();

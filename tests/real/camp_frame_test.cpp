@@ -1,0 +1,86 @@
+// The camp drawn by the real game on the real backend (SDL's offscreen
+// driver): a new run's camp, the camp with everything bought and won, and a
+// frame of the portal on the way out, each kept as a PNG for a look.
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "camp/camp.h"
+#include "enemies/enemies.h"
+#include "rl_test.h"
+#include "sdl/rl_sdl.h"
+#include "shell/app.h"
+#include "shell/shell.h"
+#include "ui/ui.h"
+
+namespace {
+
+// The frame as the bloom pass got it: the render target, top row first.
+std::vector<unsigned char> readtarget(int w, int h) {
+    rlsdl::flushBatch();
+    GLint current = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
+    glBindFramebuffer(GL_FRAMEBUFFER, renderTarget.id);
+    std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4), px(raw.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
+    for (int y = 0; y < h; y++)
+        std::copy_n(&raw[static_cast<size_t>(h - 1 - y) * w * 4], w * 4, &px[static_cast<size_t>(y) * w * 4]);
+    return px;
+}
+
+long lit(const std::vector<unsigned char> &px) {
+    long n = 0;
+    for (size_t i = 0; i < px.size(); i += 4) n += (px[i] + px[i + 1] + px[i + 2]) > 30;
+    return n;
+}
+
+// Keeps the frame next to the test binary and says how much of it is lit.
+long keep(const char *name) {
+    const int w = scrW32, h = scrH32;
+    std::vector<unsigned char> px = readtarget(w, h);
+    const std::string path = std::string(FRAME_DIR) + "/" + name;
+    stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4);
+    return lit(px);
+}
+
+void run(int n) {
+    for (int i = 0; i < n; i++) runFrame();
+}
+
+}  // namespace
+
+TEST(CampFrames, NewRunEverythingUnlockedAndThePortal) {
+    startGame();
+    run(40);
+    ASSERT_TRUE(baseon);
+    const long whole = static_cast<long>(scrW32) * scrH32;
+    EXPECT_GT(keep("camp_new.png"), whole / 3) << "the new camp is mostly dark";
+
+    for (size_t i = 0; i < base.unlock.size(); i++) {
+        base.unlock[i] = true;
+        if (base.lev[i] > 0) base.lev[i] = 3;
+    }
+    bosskey1 = bosskey2 = bosskey3 = true;
+    storeunlocked = true;
+    mushroomTimer = mushroomTimerMax;
+    campfxrecs.push_back(base.rec[7]);
+    campfximgrecs.push_back(anm[199].rec);
+    run(60);
+    toptx = "mushroom patch > level 3";
+    toptxT = fps;
+    run(1);
+    EXPECT_GT(keep("camp_unlocked.png"), whole / 3);
+
+    exitcollis = true;
+    run(12);
+    EXPECT_TRUE(exiting);
+    EXPECT_GT(keep("camp_portal.png"), whole / 50) << "no portal drawn";
+    bosskey1 = bosskey2 = bosskey3 = false;
+    stopGame();
+}
