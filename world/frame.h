@@ -10,6 +10,8 @@
 // Floors, decals, flowers, rocks, water, stairs, switches and floor traps;
 // true when the stairs replaced the level (the world pass ends there).
 bool drawprops1();
+// The count-down digit over the stairs with `left` frames to go, or none.
+const char *stairsdigit(int32_t left);
 void drawfloors();
 void drawdecals();
 void drawflowers();

@@ -118,9 +118,7 @@ bool upstairs(size_t k) {
     exitPauseT--;
     const int dx = static_cast<int>(s.rec.x + s.rec.width / 2) - tx / 4;
     const int dy = ly - tx2;
-    const char *digit = nullptr;
-    if (exitPauseT > fps) digit = "2";
-    else if (exitPauseT >= 1 && exitPauseT < fps) digit = "1";
+    const char *digit = stairsdigit(exitPauseT);
     if (digit) {
         DrawText(digit, dx - 2, dy + 2, tx2, BLACK);
         DrawText(digit, dx, dy, tx2, YELLOW);
@@ -208,6 +206,12 @@ void drawpropoutline(const xtile &t) {
 }
 
 }  // namespace
+
+const char *stairsdigit(int32_t left) {
+    if (left > fps) return "2";
+    if (left >= 1 && left < fps) return "1";
+    return nullptr;
+}
 
 bool drawprops1() {
     for (size_t k = 0; k < levels[static_cast<size_t>(levNum)].etc.size(); k++) {
