@@ -23,8 +23,10 @@ x1scr &lev() { return levels[static_cast<size_t>(levNum)]; }
 
 Color tiletint(const xtile &t, float fade) { return Fade(psychedelicsT >= 1 ? t.col2 : t.color, fade); }
 
+// The black under a tile is the opaque tile itself drawn in black: a shape
+// would leave the atlas and break the batch at every tile.
 void drawwalltile(const xtile &w) {
-    DrawRectangleRec(w.rec, BLACK);
+    drawsprite(walltile, w.rec, BLACK);
     drawsprite(walltile, w.rec, tiletint(w, w.fade));
     const Rectangle shimmer = blrec(w.rec, 0.2f);
     drawsprite(walltile, shimmer, tiletint(w, 0.3f));
@@ -36,7 +38,7 @@ void drawfloors() {
     for (size_t k = 0; k < lev().floors.size(); k++) {
         const xtile &f = lev().floors[k];
         if (!CheckCollisionRecs(f.rec, drawRec)) continue;
-        DrawRectangleRec(f.rec, BLACK);
+        drawsprite(floortile, f.rec, BLACK);
         drawsprite(floortile, f.rec, tiletint(f, f.fade));
     }
 }
