@@ -280,7 +280,7 @@ void drawpigeon() {
     }
 }
 
-void drawrollo() {
+void drawrollocamp() {
     if (!rollo) return;
     xenm &c = rollocomp;
     const Rectangle r{c.rec.x - 4, c.rec.y - 4, c.rec.width + 8, c.rec.height + 8};
@@ -302,7 +302,7 @@ void drawrollo() {
     }
 }
 
-void drawbatty() {
+void drawbattycamp() {
     if (!batty) return;
     xenm &c = batcomp;
     const Rectangle r{c.rec.x - 7, c.rec.y - 7, c.rec.width + 14, c.rec.height + 14};

@@ -23,8 +23,8 @@ void upcampfx();
 void drawnotices();
 void upcampmouse();
 void drawpigeon();
-void drawrollo();
-void drawbatty();
+void drawrollocamp();
+void drawbattycamp();
 // Whether two weapon records are the same in every field.
 bool sameweap(const xweap &a, const xweap &b);
 void resetcamplife();

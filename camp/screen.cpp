@@ -368,10 +368,10 @@ void drawBase() {
     if (exitcollis) drawwayout();
     upcampfx();
     if (!exiting) {
-        drawrollo();
+        drawrollocamp();
         drawfigure();
         drawnotices();
-        drawbatty();
+        drawbattycamp();
         drawpigeon();
     }
     walkfigure();

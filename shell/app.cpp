@@ -13,6 +13,7 @@
 #include "content/content.h"
 #include "enemies/enemies.h"
 #include "items/enemy_needs.h"
+#include "items/world_needs.h"
 #include "items/artifacts.h"
 #include "items/items.h"
 #include "items/timers.h"
@@ -116,6 +117,8 @@ void resetstartvalues() {
     blackdotCount = 0;
     tvT = watchT = icecreamT = icelollyT = 0;
     ovenglovenum = 0;
+    // What the world pass keeps and reads of the items.
+    resetworldneeds();
     // What the item upkeep publishes each frame.
     nxQuikNum = nxInvnNum = blankint;
     maxWeapDmg = 0;

@@ -28,17 +28,38 @@ void play(int n) {
     ASSERT_EQ(levels.size(), 1u);
 }
 
-// The exit stairs after their two seconds.
+// The exit stairs, walked up to and stood on in the real loop until the level
+// changes (two seconds).
 void takestairs() {
-    if (treasureroom) {
-        treasureroom = false;
-        pause_ = true;
-        baseon = true;
-        switchmusic(2);
+    Vector2 st = cnt;
+    bool found = false;
+    for (const xtile &t : levels[levNum].etc)
+        if (t.nm == "stairs") {
+            st = makecnt(t.rec);
+            found = true;
+        }
+    ASSERT_TRUE(found);
+    const int64_t hp = pl.hp;
+    auto stand = [](Vector2 p) {
+        pl.cnt = p;
+        upplayerrec();
+        cams();
+    };
+    stand({st.x + b3, st.y});
+    ASSERT_TRUE(runFrame());
+    stand(st);
+    const int64_t shown = levNumDis;
+    const bool boss = bosson;
+    for (int f = 1; f <= fps * 2; f++) {
+        pl.hp = hp;
+        ASSERT_TRUE(runFrame());
+        const bool changed = levNumDis != shown || bosson != boss || baseon;
+        if (changed) {
+            ASSERT_EQ(f, fps * 2);
+            return;
+        }
     }
-    pl.cnt = cnt;
-    upplayerrec();
-    makelevel();
+    FAIL() << "the stairs did not change the level";
 }
 
 // The camp's way to the dungeon: the figure walks right into "to the

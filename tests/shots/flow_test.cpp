@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "items/artifacts.h"
 #include "shell/util.h"
 #include "shots.h"
 
@@ -87,6 +88,9 @@ TEST_F(Shots, RandomFiringKeepsShotsFiniteBoundedAndCleanedUp) {
     for (uint64_t seed = 1; seed <= 12; seed++) {
         SCOPED_TRACE(seed);
         freshlevel(500 + seed);
+        // the bees and chickens fly while their items run: the world pass
+        // ends them once the honeycomb or the eggs are spent
+        honeycombT = eggsT = 1000000;
         // the firing has its own stream so the level's draws stay the game's
         seedrand(seed * 7919);
         int64_t f = 0;

@@ -1,0 +1,53 @@
+// The passes drawcam runs in its order, each in the file of its family.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "raylib.h"
+
+// Floors, decals, flowers, rocks, water, stairs, switches and floor traps;
+// true when the stairs replaced the level (the world pass ends there).
+bool drawprops1();
+// The count-down digit over the stairs with `left` frames to go, or none.
+const char *stairsdigit(int32_t left);
+void drawfloors();
+void drawdecals();
+void drawflowers();
+void drawstaticwalls();
+void drawdevoverlay();
+
+// Shots: the ground layer, the enemy shots, the chain lightning and the
+// friendly shots.
+void drawgroundshots();
+void drawenemyshots();
+void drawlightning();
+void drawfriendlyshots();
+// The chain's hold on its enemies across the enemy pass, which may compact
+// the enemy list: taken before it, settled after it.
+struct xchainhold {
+    size_t count = 0;
+    std::vector<size_t> kinds;     // fingerprint of each enemy before the pass
+    std::vector<Vector2> places;   // and where it stood
+};
+xchainhold holdchain();
+void settlechain(const xchainhold &hold);
+
+// Passes of other families, stand-ins until their own code lands.
+void drawswitch(size_t k);
+void drawprops2();
+void drawcrateshadows();
+void drawcrates();
+void drawrollo();
+void drawflooritems();
+void drawchests();
+void drawfloorweapons();
+void drawturrets();
+void drawgas();
+void drawmovingwalls();
+void drawgroundfx();
+void drawupperfx();
+void drawboss();
+void drawbatty();
+void drawchestslots();
