@@ -1,4 +1,5 @@
 #include "support.h"
+#include "support/game_env.h"
 
 #include "camp/camp.h"
 #include "combat/combat.h"
@@ -13,16 +14,7 @@
 
 namespace {
 
-class GameEnv : public ::testing::Environment {
-public:
-    void SetUp() override {
-        rltest::setMonitorSize(1920, 1080);
-        startGame();
-    }
-    void TearDown() override { stopGame(); }
-};
-
-[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new GameEnv);
+[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
 
 size_t g_msgseen = 0;
 

@@ -8,6 +8,7 @@
 #include "combat/combat.h"
 #include "items/items.h"
 #include "rl_test.h"
+#include "support/game_env.h"
 #include "shell/app.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -16,16 +17,7 @@
 
 namespace {
 
-class GameEnv : public ::testing::Environment {
-public:
-    void SetUp() override {
-        rltest::setMonitorSize(1920, 1080);
-        startGame();
-    }
-    void TearDown() override { stopGame(); }
-};
-
-[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new GameEnv);
+[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
 
 void itemline(std::ostringstream &o, const xitm &it) {
     o << it.nm << '/' << it.numof << '/' << it.coolT << '/' << it.dropT << '/' << it.off << '/' << it.rec.x << ','

@@ -1,6 +1,7 @@
 #include "shots.h"
 
 #include "rl_test.h"
+#include "support/game_env.h"
 #include "camp/camp.h"
 #include "shell/app.h"
 #include "shell/util.h"
@@ -8,17 +9,7 @@
 
 namespace {
 
-class GameEnv : public ::testing::Environment {
-public:
-    void SetUp() override {
-        rltest::setMonitorSize(1920, 1080);
-        rltest::releaseAll();
-        startGame();
-    }
-    void TearDown() override { stopGame(); }
-};
-
-[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new GameEnv);
+[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "items/timers.h"
 #include "level/level.h"
 #include "rl_test.h"
+#include "support/game_env.h"
 #include "shell/app.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -17,16 +18,7 @@
 
 namespace {
 
-class GameEnv : public ::testing::Environment {
-public:
-    void SetUp() override {
-        rltest::setMonitorSize(1920, 1080);
-        startGame();
-    }
-    void TearDown() override { stopGame(); }
-};
-
-[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new GameEnv);
+[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
 
 }  // namespace
 
