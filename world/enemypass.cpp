@@ -65,13 +65,6 @@ void endcloud(size_t i, xanim &a) {
     a.rec.x = a.X;
 }
 
-void stun(size_t i) {
-    xenm &e = en(i);
-    e.stunT = fps * 2;
-    e.stunF = 0.9f;
-    e.stunY = e.cnt.y;
-    e.stunSiz = b / 4;
-}
 
 void drawcaption(size_t i) {
     if (!CheckCollisionPointRec(cursorV2cam, en(i).crec)) return;
@@ -260,7 +253,7 @@ void drawlightbulb() {
     // The whole level, in view or not and dead or not; a running stun is
     // left to run out.
     for (size_t i = 0; i < enemies().size(); i++)
-        if (en(i).stunT == 0 && CheckCollisionPointCircle(en(i).cnt, pl.cnt, r * 0.75f)) stun(i);
+        if (en(i).stunT == 0 && CheckCollisionPointCircle(en(i).cnt, pl.cnt, r * 0.75f)) stunenm(en(i));
 }
 
 void drawenemypass() {
@@ -283,4 +276,11 @@ void drawenemypass() {
         animate(i);
     }
     if (removal) rem(4);
+}
+
+void stunenm(xenm &e) {
+    e.stunT = fps * 2;
+    e.stunF = 0.9f;
+    e.stunY = e.cnt.y;
+    e.stunSiz = b / 4;
 }

@@ -45,14 +45,6 @@ void drawturnedshadowed(Rectangle src, Rectangle dst, float d, float ro, Color t
 
 Rectangle square(Vector2 c, float side) { return {c.x - side / 2, c.y - side / 2, side, side}; }
 
-void stun(size_t i) {
-    xenm &e = en(i);
-    e.stunT = fps * 2;
-    e.stunF = 0.9f;
-    e.stunY = e.cnt.y;
-    e.stunSiz = b / 4;
-}
-
 bool stunkind(size_t i) { return en(i).nm == "crocodile" || en(i).nm == "redantenna"; }
 
 // The orbiters' blow. In a boss fight the level's first enemy stands for the
@@ -85,7 +77,7 @@ void spin() {
     for (size_t i = 0; i < enemies().size(); i++) {
         if (en(i).nodmg || en(i).hpT != 0 || !CheckCollisionRecs(en(i).crec, band)) continue;
         strike(i, 2);
-        if (stunkind(i) && !en(i).off) stun(i);
+        if (stunkind(i) && !en(i).off) stunenm(en(i));
     }
 }
 
@@ -114,7 +106,7 @@ void ninjastars() {
             if (en(i).nodmg || en(i).hpT != 0) continue;
             if (!CheckCollisionRecs(en(i).crec, k == 0 ? star1 : star2)) continue;
             strike(i, 1);
-            if (stunkind(i)) stun(i);
+            if (stunkind(i)) stunenm(en(i));
         }
     }
 }
@@ -136,7 +128,7 @@ void teacups() {
     const Rectangle cup1 = square(pl.v1, side), cup2 = square(pl.v2, side);
     for (size_t i = 0; i < enemies().size(); i++) {
         if (en(i).nodmg || en(i).stunT != 0) continue;
-        if (CheckCollisionRecs(en(i).crec, cup1) || (two && CheckCollisionRecs(en(i).crec, cup2))) stun(i);
+        if (CheckCollisionRecs(en(i).crec, cup1) || (two && CheckCollisionRecs(en(i).crec, cup2))) stunenm(en(i));
     }
 }
 

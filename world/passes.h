@@ -9,3 +9,8 @@ void drawlightbulb();
 void drawenemypass();
 // The hero, his orbiters and the marks of his timed effects.
 void drawhero();
+
+struct xenm;
+// Stuns an enemy for two seconds with its burst of stars: the aura and the
+// hero's orbiters share it.
+void stunenm(xenm &e);
