@@ -52,3 +52,5 @@ void stepshared(int64_t row, int64_t period) {
     xanim &a = anm[static_cast<size_t>(row)];
     if (onperiod(period)) stepForward(a.rec.x, a);
 }
+
+Rectangle square(Vector2 c, float side) { return {c.x - side / 2, c.y - side / 2, side, side}; }

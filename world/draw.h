@@ -8,6 +8,8 @@
 #include "raylib.h"
 #include "shell/anim.h"
 
+// The square of the given side centred on c.
+Rectangle square(Vector2 c, float side);
 // The shadow rectangle of rec at distance d: left by d, down by d.
 Rectangle shrec(Rectangle rec, float d);
 // The destination and origin for drawing rec turned about its centre.

@@ -19,6 +19,7 @@
 #include "shell/util.h"
 #include "ui/ui.h"
 #include "world/hero_needs.h"
+#include "world/draw.h"
 #include "world/passes.h"
 
 namespace {
@@ -27,26 +28,6 @@ std::vector<xenm> &enemies() { return levels[static_cast<size_t>(levNum)].enm; }
 // Enemy i of the current level, fetched anew at every use: nothing here holds
 // a reference across a call that may append to the list.
 xenm &en(size_t i) { return levels[static_cast<size_t>(levNum)].enm[i]; }
-
-// A sprite with its drop shadow d pixels left and down.
-void drawshadowed(Rectangle src, Rectangle dst, float d, Color tint) {
-    DrawTexturePro(imgs, src, {dst.x - d, dst.y + d, dst.width, dst.height}, {0, 0}, 0, shcol());
-    DrawTexturePro(imgs, src, dst, {0, 0}, 0, tint);
-}
-
-// A sprite turned by ro degrees about the centre of dst.
-void drawturned(Rectangle src, Rectangle dst, float ro, Color tint) {
-    DrawTexturePro(imgs, src, {dst.x + dst.width / 2, dst.y + dst.height / 2, dst.width, dst.height},
-                   {dst.width / 2, dst.height / 2}, ro, tint);
-}
-
-// The same with its shadow: the turned sprite with its centre moved by (-d, +d).
-void drawturnedshadowed(Rectangle src, Rectangle dst, float d, float ro, Color tint) {
-    drawturned(src, {dst.x - d, dst.y + d, dst.width, dst.height}, ro, shcol());
-    drawturned(src, dst, ro, tint);
-}
-
-Rectangle square(Vector2 c, float side) { return {c.x - side / 2, c.y - side / 2, side, side}; }
 
 // A forward step of a shared strip in place; true when it ran past the last
 // cell and went back to the first.
@@ -149,7 +130,7 @@ void drawbody(size_t i) {
     } else if (e.hpT > 0) {
         tint = (floating || dot) ? ranCol() : ranPink();
     }
-    drawturnedshadowed(e.img, e.rec, d, e.ro, tint);
+    drawturnedshadowed(e.img, e.rec, e.ro, d, tint);
 }
 
 void drawstunmarks(size_t i) {

@@ -17,6 +17,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "world/hero_needs.h"
+#include "world/draw.h"
 #include "world/passes.h"
 
 namespace {
@@ -26,24 +27,6 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 std::vector<xenm> &enemies() { return levels[static_cast<size_t>(levNum)].enm; }
 // Enemy i, fetched anew at every use: a death may append a fire patch.
 xenm &en(size_t i) { return levels[static_cast<size_t>(levNum)].enm[i]; }
-
-// A sprite with its drop shadow d pixels left and down.
-void drawshadowed(Rectangle src, Rectangle dst, float d, Color tint) {
-    DrawTexturePro(imgs, src, {dst.x - d, dst.y + d, dst.width, dst.height}, {0, 0}, 0, shcol());
-    DrawTexturePro(imgs, src, dst, {0, 0}, 0, tint);
-}
-
-void draw(Rectangle src, Rectangle dst, Color tint) { DrawTexturePro(imgs, src, dst, {0, 0}, 0, tint); }
-
-// A sprite turned by ro degrees about the centre of dst, with its shadow: the
-// same turned sprite with the centre moved by (-d, +d).
-void drawturnedshadowed(Rectangle src, Rectangle dst, float d, float ro, Color tint) {
-    const Vector2 o = {dst.width / 2, dst.height / 2};
-    DrawTexturePro(imgs, src, {dst.x + o.x - d, dst.y + o.y + d, dst.width, dst.height}, o, ro, shcol());
-    DrawTexturePro(imgs, src, {dst.x + o.x, dst.y + o.y, dst.width, dst.height}, o, ro, tint);
-}
-
-Rectangle square(Vector2 c, float side) { return {c.x - side / 2, c.y - side / 2, side, side}; }
 
 bool stunkind(size_t i) { return en(i).nm == "crocodile" || en(i).nm == "redantenna"; }
 
@@ -68,7 +51,7 @@ void spin() {
     for (float jitter : {12.0f, 24.0f}) {
         const Rectangle r = brec(s, jitter);
         const float f2 = rF32(0.05f, 0.1f);
-        draw(pl.bosseffectrec, r, Fade(WHITE, f2));
+        drawsprite(pl.bosseffectrec, r, Fade(WHITE, f2));
     }
     if (frames % 3 == 0) stepForward(pl.bosseffectrec.x, anm[123]);
     if (spinnaT2 == 1) spinnaT = fps * 7;
@@ -91,13 +74,13 @@ void ninjastars() {
     const float side = b / 2;
     pl.v3 = orbit(b3, pl.angl3);
     pl.angl3 += 4;
-    drawturnedshadowed(etc[115], square(pl.v3, side), 12, pl.ro, WHITE);
+    drawturnedshadowed(etc[115], square(pl.v3, side), pl.ro, 12, WHITE);
     pl.ro += 20;
     const bool two = ninjanum >= 2;
     if (two) {
         pl.v4 = orbit(b3, pl.angl4);
         pl.angl4 -= 4;
-        drawturnedshadowed(etc[115], square(pl.v4, side), 12, pl.ro, WHITE);
+        drawturnedshadowed(etc[115], square(pl.v4, side), pl.ro, 12, WHITE);
         pl.ro += 20;
     }
     const Rectangle star1 = square(pl.v3, side), star2 = square(pl.v4, side);
@@ -116,13 +99,13 @@ void teacups() {
     const float side = b / 2;
     pl.v1 = orbit(b2, pl.angl);
     pl.angl += 5;
-    drawturnedshadowed(etc[129], square(pl.v1, side), 12, pl.ro, WHITE);
+    drawturnedshadowed(etc[129], square(pl.v1, side), pl.ro, 12, WHITE);
     pl.ro += 10;
     const bool two = teanum >= 2;
     if (two) {
         pl.v2 = orbit(b4, pl.angl2);
         pl.angl2 -= 5;
-        drawturnedshadowed(etc[129], square(pl.v2, side), 12, pl.ro, WHITE);
+        drawturnedshadowed(etc[129], square(pl.v2, side), pl.ro, 12, WHITE);
         pl.ro += 10;
     }
     const Rectangle cup1 = square(pl.v1, side), cup2 = square(pl.v2, side);
@@ -186,7 +169,7 @@ void stepherostrips() {
 
 void drawbody() {
     if (vineon)
-        for (float y = pl.crec.y - 16; y > 0; y -= 16) draw(etc[128], {pl.cnt.x - 10, y, 16, 16}, WHITE);
+        for (float y = pl.crec.y - 16; y > 0; y -= 16) drawsprite(etc[128], {pl.cnt.x - 10, y, 16, 16}, WHITE);
     const Rectangle r = pl.rec;
     const Rectangle B = {r.x - b / 8, r.y - b / 5, r.width + b / 4, r.height + b / 4};
     if (inflictT > 0) {
@@ -197,30 +180,30 @@ void drawbody() {
     if (turtleT > 0) drawaura(75, shell, Fade(WHITE, 0.4f));
     if (pl.armorT > 0) drawaura(77, shell, Fade(WHITE, 0.4f));
     const Rectangle cell = herocell(pl.aninum);
-    draw(cell, {B.x - 3, B.y + 3, B.width, B.height}, shcol());
+    drawsprite(cell, {B.x - 3, B.y + 3, B.width, B.height}, shcol());
     const float overx = pl.cnt.x - B.width / 4 + (pl.direc ? 1 : -1);
     if (pl.burnT > 0) {
-        draw(anm[3].rec, {overx, B.y - B.height / 2 + 7, B.width / 2, B.height / 2}, Fade(WHITE, 0.2f));
+        drawsprite(anm[3].rec, {overx, B.y - B.height / 2 + 7, B.width / 2, B.height / 2}, Fade(WHITE, 0.2f));
         if (frames % 5 == 0) stepForward(anm[3].rec.x, anm[3]);
     }
     if (pl.poisonT > 0) {
         const Color green = ranGreen();
-        draw(anm[174].rec, {overx, B.y - B.height / 2 + 2, B.width / 2, B.height / 2}, Fade(green, 0.5f));
+        drawsprite(anm[174].rec, {overx, B.y - B.height / 2 + 2, B.width / 2, B.height / 2}, Fade(green, 0.5f));
         if (frames % 3 == 0) stepForward(anm[174].rec.x, anm[174]);
     }
     if (mirror) {
         const float x = pl.direc ? B.x + B.width / 2 : B.x - B.width / 2;
-        draw(herocell(mirrored(pl.aninum)), {x, B.y, B.width, B.height}, Fade(WHITE, 0.2f));
+        drawsprite(herocell(mirrored(pl.aninum)), {x, B.y, B.width, B.height}, Fade(WHITE, 0.2f));
     }
-    draw(cell, B, bodytint());
+    drawsprite(cell, B, bodytint());
     if (pl.freezeT > 0) {
         const Rectangle ice = {B.x - b / 2, B.y - b / 2, B.width + b, B.height + b};
         const float f = rF32(0.1f, 0.2f);
-        draw(etc[149], ice, Fade(WHITE, f));
+        drawsprite(etc[149], ice, Fade(WHITE, f));
         const float dx = rF32(-4, 4);
         const float dy = rF32(-4, 4);
         const float f2 = rF32(0.05f, 0.1f);
-        draw(etc[149], {ice.x + dx, ice.y + dy, ice.width, ice.height}, Fade(WHITE, f2));
+        drawsprite(etc[149], {ice.x + dx, ice.y + dy, ice.width, ice.height}, Fade(WHITE, f2));
     }
     stepherostrips();
 }
@@ -235,11 +218,11 @@ void drawhero() {
     if (reviveT > 0) {
         const Color c = ranCol();
         const Rectangle r = pl.rec;
-        draw(anm[85].rec, {r.x - b2, r.y - b2, r.width + b4, r.height + b4}, Fade(c, 0.7f));
+        drawsprite(anm[85].rec, {r.x - b2, r.y - b2, r.width + b4, r.height + b4}, Fade(c, 0.7f));
         if (frames % 6 == 0) stepForward(anm[85].rec.x, anm[85]);
     } else if (teleportT > 0) {
         const Rectangle r = pl.rec;
-        draw(anm[83].rec, {r.x - b, r.y - b, r.width + b2, r.height + b2}, Fade(WHITE, 0.7f));
+        drawsprite(anm[83].rec, {r.x - b, r.y - b, r.width + b2, r.height + b2}, Fade(WHITE, 0.7f));
         if (frames % 6 == 0) stepForward(anm[83].rec.x, anm[83]);
     } else {
         drawbody();
