@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_support.h"
 #include "camp/camp.h"
 #include "combat/combat.h"
 #include "content/content.h"
@@ -29,19 +30,9 @@ constexpr size_t kShots = 500;
 // A pool of shots to draw from: volleys of every weapon, the specials and
 // the wandering kinds.
 std::vector<xweap> makepool() {
-    projPL.clear();
     mirror = twin = true;
     basketballnum = 3;
-    for (int k = 0; projPL.size() < 2000; k++) {
-        pl.wp1 = weap[static_cast<size_t>(k % 19)];
-        pl.wp1.spec1 = 2;
-        pl.wp1.spec2 = 6;
-        atkCNT = pl.cnt;
-        const float ax = rF32(-300, 300);
-        const float ay = rF32(-300, 300);
-        atkV2 = {pl.cnt.x + ax, pl.cnt.y + ay};
-        makeplproj(1);
-    }
+    std::vector<xweap> pool = volleypool(2000, 2, 6);
     const char *wanderers[] = {"beeProj", "frogProj", "poisongas", "chickenProj"};
     for (int k = 0; k < 200; k++) {
         xweap s;
@@ -56,17 +47,9 @@ std::vector<xweap> makepool() {
         const float dy = rF32(-2, 2);
         s.dirX = dx;
         s.dirY = dy;
-        projPL.push_back(s);
+        pool.push_back(s);
     }
-    std::vector<xweap> pool = projPL;
-    projPL.clear();
     return pool;
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-    return v[i];
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_support.h"
 #include "camp/camp.h"
 #include "combat/combat.h"
 #include "content/content.h"
@@ -27,22 +28,7 @@ namespace {
 
 constexpr size_t kShots = 500;
 
-std::vector<xweap> friendlypool() {
-    projPL.clear();
-    for (int k = 0; projPL.size() < 2000; k++) {
-        pl.wp1 = weap[static_cast<size_t>(k % 19)];
-        pl.wp1.spec1 = 1;
-        pl.wp1.spec2 = 9;
-        atkCNT = pl.cnt;
-        const float ax = rF32(-300, 300);
-        const float ay = rF32(-300, 300);
-        atkV2 = {pl.cnt.x + ax, pl.cnt.y + ay};
-        makeplproj(1);
-    }
-    std::vector<xweap> pool = projPL;
-    projPL.clear();
-    return pool;
-}
+std::vector<xweap> friendlypool() { return volleypool(2000, 1, 9); }
 
 std::vector<xweap> enemypool() {
     const char *kinds[] = {"bushProj", "redantbull", "redblobbull", "pinkcartbull", "bonebull",
@@ -66,12 +52,6 @@ std::vector<xweap> enemypool() {
         pool.push_back(s);
     }
     return pool;
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-    return v[i];
 }
 
 }  // namespace
