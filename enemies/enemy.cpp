@@ -140,13 +140,7 @@ void blowlandmine(int64_t i, size_t k) {
     mine.off = true;
     const Vector2 at = mine.cnt;
     hitbytrap(i, 2, true);
-    xfx f;
-    f.nm = "landmineExplod";
-    f.img = anm[57].rec;
-    f.cnt = at;
-    f.rec = {at.x - b5 / 2, at.y - b5 / 2, b5, b5};
-    f.crec = {f.rec.x + b5 / 8, f.rec.y + b5 / 8, b5 * 3 / 4, b5 * 3 / 4};
-    fx.push_back(f);
+    makelandmineexplod(at, b5);
 }
 
 // Bear traps and mines under a walking enemy. A mine already spent this frame

@@ -107,13 +107,7 @@ void chase(xenm &e) {
 // helps; the carrot gives no xp and still counts as a live enemy.
 void blastcarrot(int64_t i) {
     const Vector2 at = enmat(i).cnt;
-    xfx f;
-    f.nm = "landmineExplod";
-    f.img = anm[57].rec;
-    f.cnt = at;
-    f.rec = {at.x - b7 / 2, at.y - b7 / 2, b7, b7};
-    f.crec = {f.rec.x + b7 / 8, f.rec.y + b7 / 8, b7 * 3 / 4, b7 * 3 / 4};
-    fx.push_back(f);
+    makelandmineexplod(at, b7);
     enmat(i).off = true;
     if (pl.hpT == 0) hitPL(1);
     if (pl.burnT == 0) pl.burnT = fps * 3;

@@ -4,6 +4,7 @@
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+#include "world/world.h"
 
 Rectangle shrec(Rectangle rec, float d) { return {rec.x - d, rec.y + d, rec.width, rec.height}; }
 
@@ -54,3 +55,13 @@ void stepshared(int64_t row, int64_t period) {
 }
 
 Rectangle square(Vector2 c, float side) { return {c.x - side / 2, c.y - side / 2, side, side}; }
+
+void makelandmineexplod(Vector2 at, float side) {
+    xfx f;
+    f.nm = "landmineExplod";
+    f.img = anm[57].rec;
+    f.cnt = at;
+    f.rec = {at.x - side / 2, at.y - side / 2, side, side};
+    f.crec = {f.rec.x + side / 8, f.rec.y + side / 8, side * 3 / 4, side * 3 / 4};
+    fx.push_back(f);
+}

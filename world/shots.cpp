@@ -41,13 +41,7 @@ void drawlandmineshot(size_t i) {
                            BLANK);
     }
     if (!CheckCollisionRecs(pl.crec, m.crec)) return;
-    xfx f;
-    f.nm = "landmineExplod";
-    f.img = anm[57].rec;
-    f.cnt = pl.cnt;
-    f.rec = {pl.cnt.x - b5 / 2, pl.cnt.y - b5 / 2, b5, b5};
-    f.crec = {f.rec.x + b5 / 8, f.rec.y + b5 / 8, b5 * 3 / 4, b5 * 3 / 4};
-    fx.push_back(f);
+    makelandmineexplod(pl.cnt, b5);
     hitPL(1);
     if (pl.burnT == 0) {
         pl.burnT = 3 * fps;

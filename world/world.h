@@ -58,6 +58,10 @@ struct xfx {
 // The live effects of the level.
 extern std::vector<xfx> fx;
 
+// Appends a "landmineExplod" burst of the given side centred on at: a mine
+// that goes off, an enemy on a landmine, the carrot's blast.
+void makelandmineexplod(Vector2 at, float side);
+
 // The cursor is over an open chest's slots: no attack starts.
 extern bool inchestslot;
 
