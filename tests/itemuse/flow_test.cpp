@@ -99,6 +99,30 @@ TEST(ItemUseFlow, EveryItemFromTheKeysAndTheBackpackRunsOutAndGivesBackTheHerosO
     }
 }
 
+TEST(ItemUseFlow, HomeTakesTheHeroToTheCampAndBeginningToTheLevelStart) {
+    freshhero();
+    builtfloor(31);
+    resetitemtimers(0);
+    movehero({cnt.x + b4, cnt.y + b2});
+    pl.mana = 5;
+    pl.quik[2] = itemnamed("scroll of beginning");
+    tapkey(KEY_THREE);
+    for (int i = 0; i < fps; i++) runFrame();
+    EXPECT_FLOAT_EQ(pl.cnt.x, cnt.x);
+    EXPECT_FLOAT_EQ(pl.cnt.y, cnt.y);
+    EXPECT_FALSE(telCntr);
+    EXPECT_TRUE(pl.quik[2].nm.empty());
+    pl.mana = 5;
+    pl.quik[3] = itemnamed("scroll of home");
+    tapkey(KEY_FOUR);
+    EXPECT_EQ(pl.mana, 2);
+    for (int i = 0; i < fps; i++) runFrame();
+    EXPECT_TRUE(baseon);
+    EXPECT_FALSE(telBase);
+    baseon = false;
+    pause_ = false;
+}
+
 TEST(ItemUseProperty, BeetrootsInRoomsTornadoHeadingsAndNoNaN) {
     for (uint64_t seed = 1; seed <= 40; seed++) {
         SCOPED_TRACE(seed);
