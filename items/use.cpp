@@ -6,6 +6,7 @@
 
 #include "content/content.h"
 #include "items/items.h"
+#include "items/usekinds.h"
 #include "shell/anim.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -13,20 +14,9 @@
 
 namespace {
 
-// The outcome of one use: whether it succeeded (and so takes one item unless
-// the kind is reusable), and whether the drink sound follows.
-struct xuse {
-    bool remove = true;
-    int64_t audnum = 0;
-};
+using usefn = void (*)(xuse &use, xitm &slot, int64_t secs);
 
-using usefn = void (*)(xuse &use, int64_t secs);
-
-void refuse(xuse &use, const char *txt) {
-    PlaySound(audfx[43]);
-    admsg(txt, RED);
-    use.remove = false;
-}
+void refuse(xuse &use, const char *txt) { refuseuse(use, txt); }
 
 // The drink's sparkle, left where the hero stood.
 void makepotionfx() {
@@ -45,7 +35,7 @@ void drink(xuse &use) {
 
 // The hp potions: 0 fills the bar and ends burning, poison and freezing;
 // otherwise adds that many points (the half potion up to the bar's top).
-void usehp(xuse &use, int64_t add) {
+void usehp(xuse &use, xitm &, int64_t add) {
     if (pl.hp >= pl.hpmax) return refuse(use, "hp already full");
     drink(use);
     if (add == 0) {
@@ -58,7 +48,7 @@ void usehp(xuse &use, int64_t add) {
     }
 }
 
-void usemana(xuse &use, int64_t add) {
+void usemana(xuse &use, xitm &, int64_t add) {
     if (pl.mana >= pl.manamax) return refuse(use, "mana already full");
     drink(use);
     if (add == 0) {
@@ -72,7 +62,7 @@ void usemana(xuse &use, int64_t add) {
 
 // The resistances and the other timed potions start at full length and are
 // refused while they run, so a running effect is never lengthened.
-void usefire(xuse &use, int64_t secs) {
+void usefire(xuse &use, xitm &, int64_t secs) {
     if (pl.resFireT != 0) return refuse(use, "currently active");
     drink(use);
     if (pl.burnT > 0) {
@@ -82,7 +72,7 @@ void usefire(xuse &use, int64_t secs) {
     pl.resFireT = static_cast<int32_t>(fps * secs);
 }
 
-void usepoison(xuse &use, int64_t secs) {
+void usepoison(xuse &use, xitm &, int64_t secs) {
     if (pl.resPoisT != 0) return refuse(use, "currently active");
     drink(use);
     if (pl.poisonT > 0) {
@@ -92,21 +82,21 @@ void usepoison(xuse &use, int64_t secs) {
     pl.resPoisT = static_cast<int32_t>(fps * secs);
 }
 
-void useinvis(xuse &use, int64_t secs) {
+void useinvis(xuse &use, xitm &, int64_t secs) {
     if (pl.invisT != 0) return refuse(use, "currently active");
     drink(use);
     pl.invisT = static_cast<int32_t>(fps * secs);
 }
 
-void usearmor(xuse &use, int64_t secs) {
+void usearmor(xuse &use, xitm &, int64_t secs) {
     if (pl.armorT != 0) return refuse(use, "currently active");
     drink(use);
     pl.armorT = static_cast<int32_t>(fps * secs);
 }
 
-// stand-in until the scrolls, the timed items, the bomb, the turrets and the
-// scope land: these kinds are used like a kind without a use, and so kept.
-void usenotyet(xuse &use, int64_t) { use.remove = false; }
+void usetimedkind(xuse &use, xitm &slot, int64_t) { usetimed(use, slot); }
+void usetoolkind(xuse &use, xitm &slot, int64_t) { usetool(use, slot); }
+void usescrollkind(xuse &use, xitm &slot, int64_t) { usescroll(use, slot); }
 
 struct xusekind {
     const char *nm;
@@ -133,40 +123,40 @@ const xusekind kUses[] = {
     {"armor potion full", usearmor, 60},
     {"armor potion half", usearmor, 30},
     {"armor potion quarter", usearmor, 15},
-    {"scroll of poison gas", usenotyet, 0},
-    {"scroll of frogs", usenotyet, 0},
-    {"scroll of intangibility", usenotyet, 0},
-    {"scroll of detection", usenotyet, 0},
-    {"scroll of home", usenotyet, 0},
-    {"scroll of beginning", usenotyet, 0},
-    {"scroll of inflict", usenotyet, 0},
-    {"scroll of power", usenotyet, 0},
-    {"salt", usenotyet, 0},
-    {"soda", usenotyet, 0},
-    {"boots", usenotyet, 0},
-    {"watch", usenotyet, 0},
-    {"pistol", usenotyet, 0},
-    {"shrimp", usenotyet, 0},
-    {"turtle", usenotyet, 0},
-    {"lollipop", usenotyet, 0},
-    {"steroids", usenotyet, 0},
-    {"beetroot", usenotyet, 0},
-    {"fart gas", usenotyet, 0},
-    {"ice cream", usenotyet, 0},
-    {"ice lolly", usenotyet, 0},
-    {"honeycomb", usenotyet, 0},
-    {"quail egg", usenotyet, 0},
-    {"fried eggs", usenotyet, 0},
-    {"jar of gas", usenotyet, 0},
-    {"television", usenotyet, 0},
-    {"jar of blood", usenotyet, 0},
-    {"orange slice", usenotyet, 0},
-    {"psychedelics", usenotyet, 0},
-    {"flask of slug pee", usenotyet, 0},
-    {"bomb", usenotyet, 0},
-    {"ladybug", usenotyet, 0},
-    {"popcorn", usenotyet, 0},
-    {"long range scope", usenotyet, 0},
+    {"scroll of poison gas", usescrollkind, 0},
+    {"scroll of frogs", usescrollkind, 0},
+    {"scroll of intangibility", usescrollkind, 0},
+    {"scroll of detection", usescrollkind, 0},
+    {"scroll of home", usescrollkind, 0},
+    {"scroll of beginning", usescrollkind, 0},
+    {"scroll of inflict", usescrollkind, 0},
+    {"scroll of power", usescrollkind, 0},
+    {"salt", usetimedkind, 0},
+    {"soda", usetimedkind, 0},
+    {"boots", usetimedkind, 0},
+    {"watch", usetimedkind, 0},
+    {"pistol", usetimedkind, 0},
+    {"shrimp", usetimedkind, 0},
+    {"turtle", usetimedkind, 0},
+    {"lollipop", usetimedkind, 0},
+    {"steroids", usetimedkind, 0},
+    {"beetroot", usetimedkind, 0},
+    {"fart gas", usetimedkind, 0},
+    {"ice cream", usetimedkind, 0},
+    {"ice lolly", usetimedkind, 0},
+    {"honeycomb", usetimedkind, 0},
+    {"quail egg", usetimedkind, 0},
+    {"fried eggs", usetimedkind, 0},
+    {"jar of gas", usetimedkind, 0},
+    {"television", usetimedkind, 0},
+    {"jar of blood", usetimedkind, 0},
+    {"orange slice", usetimedkind, 0},
+    {"psychedelics", usetimedkind, 0},
+    {"flask of slug pee", usetimedkind, 0},
+    {"bomb", usetoolkind, 0},
+    {"ladybug", usetoolkind, 0},
+    {"popcorn", usetoolkind, 0},
+    {"long range scope", usetoolkind, 0},
 };
 
 // These set their slot's cool-down instead of being used up.
@@ -177,6 +167,12 @@ bool reusable(const std::string &nm) {
 
 }  // namespace
 
+void refuseuse(xuse &use, const char *txt) {
+    PlaySound(audfx[43]);
+    admsg(txt, RED);
+    use.remove = false;
+}
+
 void useitm(int64_t num, int64_t inven0quik1) {
     std::vector<xitm> &list = inven0quik1 != 0 ? pl.quik : pl.invn;
     if (num < 0 || num >= static_cast<int64_t>(list.size())) return;
@@ -185,7 +181,7 @@ void useitm(int64_t num, int64_t inven0quik1) {
     bool known = false;
     for (const xusekind &k : kUses) {
         if (itnm != k.nm) continue;
-        k.fn(use, k.arg);
+        k.fn(use, list[static_cast<size_t>(num)], k.arg);
         known = true;
         break;
     }

@@ -44,16 +44,22 @@ void checkshape(const std::string &where) {
     ASSERT_TRUE(freeslot(nxInvnNum, pl.invn)) << where << " nxInvnNum " << nxInvnNum;
 }
 
-// The kinds a use may take one of.
-bool ispotion(const std::string &nm) {
+// The kinds a use may take one of: the potions, the scrolls and the
+// used-up foods, drinks and gadgets.
+bool usedup(const std::string &nm) {
     for (const char *kind : {"hp potion ", "mana potion ", "resist fire ", "resist poison ", "invisibility ", "armor potion "})
         for (const char *size : {"full", "half", "quarter"})
             if (nm == std::string(kind) + size) return true;
+    if (nm.starts_with("scroll of ")) return true;
+    for (const char *kind : {"soda", "pistol", "shrimp", "turtle", "lollipop", "steroids", "beetroot", "ice cream",
+                             "ice lolly", "honeycomb", "quail egg", "fried eggs", "jar of gas", "television",
+                             "jar of blood", "orange slice", "flask of slug pee", "bomb", "ladybug", "popcorn"})
+        if (nm == kind) return true;
     return false;
 }
 
 bool refusedline(const std::string &t) {
-    return t == "currently active" || t == "hp already full" || t == "mana already full" ||
+    return t == "currently active" || t == "hp already full" || t == "mana already full" || t == "not enough mana" ||
            t == "no space nearby... move please ";
 }
 
@@ -80,7 +86,8 @@ TEST(ItemProperty, RandomActionsOverManySeedsLoseNothing) {
             const std::string before = snapshot();
             const size_t msgs = msg.size();
             bool direct = true;
-            switch (run.below(12)) {
+            const int64_t action = run.below(12);
+            switch (action) {
             case 0:
             case 1: {
                 const int64_t n = 1 + run.below(3);
@@ -150,7 +157,7 @@ TEST(ItemProperty, RandomActionsOverManySeedsLoseNothing) {
                 ASSERT_FALSE(it.nm.empty()) << where;
             }
 
-            // every unit is where it was, except the drinks and the xp
+            // every unit is where it was, except one used up and the xp
             int64_t drinks = 0;
             for (const std::string &s : soundsplayed()) drinks += s == fxfile(16);
             std::map<std::string, int64_t> now = countunits();
@@ -164,11 +171,15 @@ TEST(ItemProperty, RandomActionsOverManySeedsLoseNothing) {
                 const int64_t diff = now[nm] - units[nm] - run.spawned[nm];
                 ASSERT_LE(diff, 0) << where << " " << nm;
                 if (diff < 0) {
-                    ASSERT_TRUE(ispotion(nm)) << where << " " << nm << " lost";
+                    ASSERT_TRUE(usedup(nm)) << where << " " << nm << " lost";
                 }
                 consumed -= diff;
             }
-            ASSERT_EQ(consumed, drinks) << where;
+            // a direct use, and a number key whose press the frame may still
+            // read; a drink sound only for one taken
+            const int64_t uses = (action == 6 || action == 7 ? 1 : 0) + 1;
+            ASSERT_LE(consumed, uses) << where;
+            ASSERT_LE(drinks, consumed) << where;
 
             int64_t xpfloornow = 0;
             for (const xitm &it : levels[0].itm) xpfloornow += it.nm == "xp update";

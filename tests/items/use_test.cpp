@@ -145,15 +145,11 @@ TEST_F(Use, APotionRefusedWhileItsTimerRunsWorksOnceItEnds) {
     EXPECT_EQ(pl.resPoisT, fps * 30);
 }
 
-TEST_F(Use, KindsWithoutAUseAndTheReusableKindsAreKept) {
+TEST_F(Use, KindsWithoutAUseAreKept) {
     const char *kept[] = {
         // no use at all: ores, mushrooms, paper and ink, artifacts kept for
         // the next run, an unknown name, an empty slot
         "gold", "platinum", "jade mushroom", "scroll paper", "scroll ink", "dice", "pearl", "map", "xp update", "",
-        // the reusable kinds
-        "long range scope", "watch", "psychedelics", "boots", "fart gas", "salt",
-        // the other kinds whose behaviour comes with the scrolls and the timed items
-        "scroll of home", "scroll of power", "bomb", "soda", "honeycomb", "ladybug",
         // a name that is close to a potion's is not that potion
         "hp potion", "Hp potion full", "hp potion full "};
     for (const char *nm : kept) {
