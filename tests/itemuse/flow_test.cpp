@@ -36,6 +36,12 @@ void tapkey(int key) {
     runFrame();
 }
 
+int64_t bombs() {
+    int64_t n = 0;
+    for (const xfx &f : fx) n += f.nm == "bomb";
+    return n;
+}
+
 int64_t turrets() {
     int64_t n = 0;
     for (const xtile &t : levels[0].etc) n += t.nm == "ladybugturret" || t.nm == "popcornturret";
@@ -76,6 +82,7 @@ TEST(ItemUseFlow, EveryItemFromTheKeysAndTheBackpackRunsOutAndGivesBackTheHerosO
         }
         EXPECT_EQ(used, 32);
         EXPECT_EQ(turrets(), 2);
+        EXPECT_EQ(bombs(), 1) << "the bomb lies where it was put";
         // a second scope while the view is wide, then power again while it runs
         pl.quik[0] = itemnamed("long range scope");
         for (int i = 0; i < 5; i++) runFrame();
@@ -96,6 +103,10 @@ TEST(ItemUseFlow, EveryItemFromTheKeysAndTheBackpackRunsOutAndGivesBackTheHerosO
         EXPECT_FALSE(scopeon);
         EXPECT_FLOAT_EQ(cam2.zoom, zoom0);
         EXPECT_EQ(turrets(), 2) << "turrets stay while the level does";
+        // The next level starts without them.
+        makelevel();
+        EXPECT_EQ(turrets(), 0);
+        EXPECT_EQ(bombs(), 0);
     }
 }
 
