@@ -198,7 +198,7 @@ TEST_F(Hud, IntroHandsOverToTheStartScreenAndThenTheCamp) {
     draws = drawpass();
     EXPECT_FALSE(startScreen);
     EXPECT_TRUE(baseon);
-    EXPECT_EQ(curRo, spin + 1);
+    EXPECT_EQ(curRo, spin);  // a hand-over frame draws nothing more
     baseon = false;
 }
 
