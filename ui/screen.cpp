@@ -1,6 +1,8 @@
 // The screen-space pass: the page and overlay of the moment, the boss banner,
 // the slots and, during play, the HUD; last the game's cursor, pixel noise and
 // scan lines over everything. It draws inside the bloom target.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "camp/camp.h"
@@ -122,31 +124,53 @@ void drawstatuscolumn() {
     }
 }
 
+// The indices of n cells from xs with step E that can show on the screen; a
+// hero with a huge maximum would otherwise cost a draw per point off screen.
+struct xcells {
+    int64_t lo = 0;
+    int64_t hi = 0;
+};
+xcells findvisiblecells(float xs, float E, int64_t n) {
+    const double first = std::floor((-static_cast<double>(E) - xs) / E);
+    const double last = std::ceil((static_cast<double>(scrWF32) - xs) / E) + 1;
+    xcells c;
+    c.lo = static_cast<int64_t>(std::clamp(first, 0.0, static_cast<double>(std::max<int64_t>(n, 0))));
+    c.hi = static_cast<int64_t>(std::clamp(last, 0.0, static_cast<double>(std::max<int64_t>(n, 0))));
+    return c;
+}
+
 void drawheartsandmana() {
     const float D = byclass(32, 44, 64, 128);
     const float E = D + 4;
     const float y = scrHF32 - 1.25f * D;
     const float x0 = scrWF32 / 2 - static_cast<float>(pl.hpmax + pl.manamax) * E / 2;
     const float glow = byclass(3, 5, 7, 12);
-    float x = x0;
-    for (int64_t i = 0; i < pl.hpmax; i++, x += E) {
+    const xcells hearts = findvisiblecells(x0, E, pl.hpmax);
+    for (int64_t i = hearts.lo; i < hearts.hi; i++) {
+        const float x = x0 + static_cast<float>(i) * E;
         drawsprite(etc[32], {x - glow, y + glow, D, D}, Fade(MAGENTA, 0.7f));
         drawsprite(etc[32], {x, y, D, D}, Fade(WHITE, 0.7f));
     }
-    for (int64_t i = 0; i < shrimpnum; i++, x += E) drawshadowed(etc[57], {x, y, D, D}, 7, WHITE);
-    x += 8;
-    const float manaX = x;
-    for (int64_t i = 0; i < pl.hp; i++) {
+    const float shrimpX = x0 + static_cast<float>(std::max<int64_t>(pl.hpmax, 0)) * E;
+    const xcells shrimps = findvisiblecells(shrimpX, E, shrimpnum);
+    for (int64_t i = shrimps.lo; i < shrimps.hi; i++) {
+        drawshadowed(etc[57], {shrimpX + static_cast<float>(i) * E, y, D, D}, 7, WHITE);
+    }
+    const float manaX = shrimpX + static_cast<float>(std::max<int64_t>(shrimpnum, 0)) * E + 8;
+    const xcells full = findvisiblecells(x0, E, pl.hp);
+    for (int64_t i = full.lo; i < full.hi; i++) {
         const float alpha = rF32(0.8f, 1.1f);
         drawsprite(etc[32], {x0 + static_cast<float>(i) * E, y, D, D}, Fade(Color{255, 240, 31, 255}, alpha));
     }
     const float manaGlow = med ? 3 : 5;
-    for (int64_t i = 0; i < pl.manamax; i++) {
+    const xcells manas = findvisiblecells(manaX, E, pl.manamax);
+    for (int64_t i = manas.lo; i < manas.hi; i++) {
         const float mx = manaX + static_cast<float>(i) * E;
         drawsprite(etc[83], {mx - manaGlow, y + manaGlow, D, D}, Fade(MAGENTA, 0.7f));
         drawsprite(etc[83], {mx, y, D, D}, Fade(WHITE, 0.7f));
     }
-    for (int64_t i = 0; i < pl.mana; i++) {
+    const xcells fullmana = findvisiblecells(manaX, E, pl.mana);
+    for (int64_t i = fullmana.lo; i < fullmana.hi; i++) {
         const float mx = manaX + static_cast<float>(i) * E;
         drawsprite(etc[83], {mx - manaGlow, y + manaGlow, D, D}, Fade(DARKBLUE, 0.7f));
         const Color cyan = ranCyan();
