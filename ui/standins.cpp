@@ -3,6 +3,7 @@
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+#include "ui/hud.h"
 #include "ui/ui.h"
 
 bool intro;
@@ -29,38 +30,35 @@ int32_t toptxT;
 bool treasureroom;
 bool inquick;
 
-// stand-ins until the screens, HUD and saves land: nothing is drawn, no slot
-// is read or written, and a new run changes nothing.
 float curRo;
 
-// The pages themselves are a stand-in: the intro hands straight over to the
-// start screen, which shows nothing yet. The game's own cursor is real, so the
-// loop can be seen running through the bloom pass.
-void drawnocam() {
-    if (intro) {
-        intro = false;
-        startScreen = true;
-        return;
-    }
-    // stand-in until the screens land: the start screen hands straight over
-    // to the camp with the camp's track, and the camp is the only overlay.
-    if (startScreen) {
-        startScreen = false;
-        baseon = true;
-        switchmusic(2);
-        return;
-    }
-    if (baseon && !charscr && !helpon && !options && !gameover && !endgame) drawBase();
-    if (etc.size() <= 7) return;
-    const float side = med ? 32.0f : 48.0f;
-    const float shadow = 17.0f;
-    const Rectangle dest{cursorV2.x, cursorV2.y, side, side};
-    const Vector2 origin{side / 2, side / 2};
-    DrawTexturePro(imgs, etc[7], {dest.x - shadow, dest.y + shadow, side, side}, origin, curRo, shcol());
-    DrawTexturePro(imgs, etc[7], dest, origin, curRo, ranCol());
-    curRo += 1;
+// Stand-ins until the screens, HUD slots and saves land: no page or overlay
+// draws anything, no slot is read or written, and a new run changes nothing.
+// The intro and the start screen keep their hand-overs so the game still
+// reaches the camp.
+void drawIntro() {
+    intro = false;
+    startScreen = true;
 }
-void drawnoRender() {}
+// stand-in until the start screen lands: straight on to the camp with its track.
+void drawStartScreen() {
+    startScreen = false;
+    baseon = true;
+    switchmusic(2);
+}
+// stand-in until the game-over and end pages land.
+void drawgameover() {}
+void drawendgame() {}
+// stand-in until the character screen, help and options land.
+void drawcharscr() {}
+void drawhelp() {}
+void drawOptions() {}
+// stand-in until the quick slots, weapon slots and artifact column land.
+void drawquickslots() {}
+void drawweapslots() {}
+void drawartifacts() {}
+// stand-in until the debug overlay lands.
+void drawDebug() {}
 void readsaves() {}
 void savestore() {}
 // stand-in until the new-run reset lands: only the item and artifact state.

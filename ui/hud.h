@@ -1,0 +1,52 @@
+// The HUD's own state and the pieces of the screen-space and overlay passes
+// that tests look at without a picture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raylib.h"
+
+// Top of the status column; the sidebar writes it, the next frame's HUD reads it.
+extern float sideY;
+
+// One row of the status column: its timer now, the atlas row of its icon and
+// the words shown under the cursor.
+struct xstatrow {
+    int32_t t = 0;
+    int64_t k = 0;
+    const char *label = "";
+    int64_t colour = 0;  // 0 white, 1 random orange, 2 random green, 3 random cyan, 4 random colour
+};
+// The 23 rows in their fixed order, with the timers' current values.
+std::vector<xstatrow> collectstatusrows();
+// "3s", or under the cursor "slug pee > 3s remaining".
+std::string makestatustext(const xstatrow &row, bool hovered);
+
+// The sidebar's pieces: indices into msg of the lines shown, newest first.
+std::vector<int64_t> collectsidebarmsgs();
+std::string makeclock(int64_t mins, int64_t secs);
+std::string makeclockline();
+std::string makeenemiesline(int64_t enNum);
+std::string makexpline(int64_t xp);
+// The minimap colour of room i of the current level.
+Color findroomcolour(int64_t i);
+
+// Pages, overlays and HUD slots the passes hand to; stand-ins until their
+// screens land.
+void drawIntro();
+void drawStartScreen();
+void drawgameover();
+void drawendgame();
+void drawcharscr();
+void drawhelp();
+void drawOptions();
+void drawquickslots();
+void drawweapslots();
+void drawartifacts();
+void drawDebug();
+
+void drawsidebar();
+void drawminimap();
+void drawinvhints();

@@ -1,0 +1,131 @@
+// The overlay pass, drawn after the bloom shader so it stays crisp: the
+// sidebar of messages, clock, enemies and xp, the minimap and the inventory
+// hints.
+#include <string>
+
+#include "camp/camp.h"
+#include "combat/combat.h"
+#include "content/hero.h"
+#include "items/artrules.h"
+#include "items/world_needs.h"
+#include "level/level.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+#include "ui/hud.h"
+#include "ui/ui.h"
+
+float sideY;
+
+namespace {
+
+std::string maketwodigits(int64_t v) {
+    if (v >= 0 && v < 10) return "0" + std::to_string(v);
+    return std::to_string(v);
+}
+
+// Right-aligned to the margin f, BLACK shadow at (-2, +2), then a new random colour.
+void drawrightline(const std::string &text, int f, float y, int size) {
+    const int width = MeasureText(text.c_str(), size);
+    const int x = scrW32 - f - width;
+    const int iy = static_cast<int>(y);
+    DrawText(text.c_str(), x - 2, iy + 2, size, BLACK);
+    DrawText(text.c_str(), x, iy, size, ranCol());
+}
+
+}  // namespace
+
+std::vector<int64_t> collectsidebarmsgs() {
+    std::vector<int64_t> shown;
+    // Entry 0 never shows: the level's blank first line, or on the boss level
+    // and in the treasure room the first message added.
+    for (int64_t i = static_cast<int64_t>(msg.size()) - 1; i >= 1 && shown.size() < 10; i--) shown.push_back(i);
+    return shown;
+}
+
+std::string makeclock(int64_t mins, int64_t secs) { return maketwodigits(mins) + ":" + maketwodigits(secs); }
+
+std::string makeclockline() {
+    const std::string clock = makeclock(levMins, levSecs);
+    if (bosson || treasureroom) return clock;
+    return "level " + std::to_string(levNumDis) + " >> " + clock;
+}
+
+std::string makeenemiesline(int64_t enNum) {
+    if (enNum < 1) return "cleared > +100xp @ end level";
+    if (enNum == 1) return "1 enemy remains";
+    return std::to_string(enNum) + " enemies remain";
+}
+
+std::string makexpline(int64_t xp) {
+    if (xp == 0) return "zero xp";
+    return std::to_string(xp) + " xp";
+}
+
+Color findroomcolour(int64_t i) {
+    if (i == plroom) return YELLOW;
+    if (mappin && i == exitRoomNum) return MAGENTA;
+    if (chestpin && i == chestRoomNum) return BLUE;
+    if (!levels.empty()) {
+        const auto &inf = levels[levNum].inf;
+        if (i >= 0 && i < static_cast<int64_t>(inf.size()) && inf[i].vis) return GREEN;
+    }
+    return RED;
+}
+
+void drawsidebar() {
+    const int f = med ? 10 : (xxl ? 40 : 20);
+    const float ff = static_cast<float>(f);
+    float y = 0;
+    if (treasureroom) y = 16;
+    else if (bosson) y = 150;
+    else y = med || lrg ? 120 : (xl ? 200 : 250);
+    for (int64_t i : collectsidebarmsgs()) {
+        const xmsg &m = msg[i];
+        const int width = MeasureText(m.txt.c_str(), f);
+        const int x = scrW32 - f - width;
+        DrawText(m.txt.c_str(), x - 1, static_cast<int>(y) + 1, f, BLACK);
+        DrawText(m.txt.c_str(), x, static_cast<int>(y), f, m.col);
+        y += ff;
+    }
+    drawrightline(makeclockline(), f, y + ff, f);
+    const float A = y + 10 + 2 * ff;
+    sideY = A + 80;
+    if (!bosson) {
+        const int64_t enNum = levels.empty() ? 0 : levels[levNum].enNum;
+        drawrightline(makeenemiesline(enNum), f, A, f);
+    }
+    drawrightline(makexpline(pl.xp), f, bosson ? A + 7 : A + 7 + ff, 2 * f);
+}
+
+void drawminimap() {
+    if (med) camMap.offset = {scrWF32 - scrWF32 / 7.5f, 24};
+    else if (lrg) camMap.offset = {scrWF32 - scrWF32 / 8, 12};
+    else if (xl) camMap.offset = {scrWF32 - scrWF32 / 7.5f, -16};
+    else camMap.offset = {scrWF32 - scrWF32 / 6.5f, -96};
+    if (levels.empty()) return;
+    BeginMode2D(camMap);
+    const auto &recs = levels[levNum].recs;
+    for (size_t i = 0; i < recs.size(); i++) {
+        const Color col = findroomcolour(static_cast<int64_t>(i));
+        DrawRectangleRec(recs[i], Fade(col, 0.4f));
+        DrawRectangleLinesEx(recs[i], 8, col);
+    }
+    EndMode2D();
+}
+
+void drawinvhints() {
+    const int z = xxl ? 40 : 20;
+    const char *first = mouseoff ? "X inventory item menu" : "right click inventory item menu";
+    const char *second = mouseoff ? "A move quick slot items" : "left click move quick slot items";
+    DrawText(first, 10, 10, z, WHITE);
+    DrawText(second, 10, 10 + z + 5, z, WHITE);
+}
+
+void drawnoRender() {
+    if (!baseon && !options && !intro && !startScreen && !gameover && !endgame && !helpon) drawsidebar();
+    if (!bosson && !baseon && !options && !intro && !startScreen && !treasureroom && !gameover && !endgame && !helpon) {
+        drawminimap();
+    }
+    if (charscr) drawinvhints();
+    if (debug) drawDebug();
+}
