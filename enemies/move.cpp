@@ -212,8 +212,11 @@ void upenmmove(int64_t i) {
                 e.cnt.x += e.dirX * 0.5f + delta;
                 e.cnt.y += e.dirY * 0.5f + delta;
             } else {
-                e.cnt.x += e.dirX + delta;
-                e.cnt.y += e.dirY + delta;
+                // Summed in the order the move test sums the point ahead, so
+                // the place reached is exactly the place tested, to the last
+                // bit of the float.
+                e.cnt.x = e.cnt.x + e.dirX + delta;
+                e.cnt.y = e.cnt.y + e.dirY + delta;
             }
         }
         e.rec.x = e.cnt.x - e.rec.width / 2;
