@@ -27,6 +27,9 @@ void drawshoppanel(bool &flag, const char *title) {
 }
 }  // namespace
 
+// stand-in until the store room lands.
+void drawStore() { drawshoppanel(storeon, "store room"); }
+
 // stand-ins until the apothecary lands: plain copies of the item rows, recipes
 // as the catalogue gives them.
 void makePotionList() { potionList = copyrows(0, 17); }
@@ -34,5 +37,4 @@ void makeScrollList() { scrollList = copyrows(18, 25); }
 
 void drawBook() { drawshoppanel(bookon, "book of unlock things"); }
 void drawWeaponShed() { drawshoppanel(weaponshedon, "weapon shed"); }
-void drawStore() { drawshoppanel(storeon, "store room"); }
 void drawApoth() { drawshoppanel(apothercaryon, "apothecary"); }

@@ -17,6 +17,11 @@
 #include "world/passes.h"
 #include "world/world.h"
 
+// Every effect of the level, and whether the cursor is over an open chest's
+// slot strip: read by the world pass and by the screens.
+std::vector<xfx> fx;
+bool inchestslot;
+
 namespace {
 
 x1scr &lev() { return levels[static_cast<size_t>(levNum)]; }

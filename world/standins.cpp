@@ -14,9 +14,6 @@
 #include "world/frame.h"
 #include "world/world.h"
 
-std::vector<xfx> fx;
-bool inchestslot;
-
 void drawmovingwalltile(const xtile &w);
 
 namespace {
@@ -131,13 +128,6 @@ void drawmovingwalls() {
         if (w.dirX != 0 || w.dirY != 0) drawmovingwalltile(w);
     }
 }
-
-// stand-in until the effect pass lands: ground effects are not drawn.
-void drawgroundfx() {}
-
-// stand-in until the effect pass lands: nothing is drawn; finished effects
-// leave the list (the update ages them).
-void drawupperfx() { rem(1); }
 
 // stand-in until the boss's drawing lands: nothing.
 void drawboss() {}

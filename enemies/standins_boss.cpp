@@ -2,10 +2,6 @@
 #include "enemies/enemies.h"
 #include "level/level.h"
 
-xenm boss;
-xenm rollocomp;
-xenm batcomp;
-
 // stand-in until the bosses land: the boss stands still, but while its
 // hittable copy lives its shots fly a second time each frame, as in a real
 // boss fight.
@@ -14,6 +10,3 @@ void upboss() {
     const std::vector<xenm> &enm = levels[static_cast<size_t>(levNum)].enm;
     if (!enm.empty() && enm[0].hp > 0) upprojEn();
 }
-// stand-ins until the pets land: nothing moves.
-void upbatty() {}
-void uprollo() {}

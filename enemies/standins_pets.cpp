@@ -1,0 +1,5 @@
+#include "enemies/enemies.h"
+
+// stand-ins until the pets land: nothing moves.
+void upbatty() {}
+void uprollo() {}
