@@ -43,7 +43,9 @@ void drawnocam();
 void drawnoRender();
 // Reads the three save slots.
 void readsaves();
-// Writes the store room to the current slot.
-void savestore();
+// Writes the store room to the current slot; false when it could not.
+bool savestore();
+// Empties slot num (1 to 3).
+void clearsave(int64_t num);
 // Starts a new run.
 void reset();
