@@ -21,6 +21,7 @@
 // slot strip: read by the world pass and by the screens.
 std::vector<xfx> fx;
 bool inchestslot;
+bool inchest;
 
 namespace {
 

@@ -64,6 +64,8 @@ void makelandmineexplod(Vector2 at, float side);
 
 // The cursor is over an open chest's slots: no attack starts.
 extern bool inchestslot;
+// The hero stands at an open chest in view: quick-slot and menu moves go to it.
+extern bool inchest;
 
 // The world pass, between BeginMode2D(cam2) and EndMode2D(); returns at once
 // while the world is paused.
