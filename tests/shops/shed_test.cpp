@@ -8,6 +8,7 @@
 #include "content/content.h"
 #include "items/items.h"
 #include "rl_test.h"
+#include "shell/imgs.h"
 #include "shell/shell.h"
 #include "support.h"
 
@@ -102,6 +103,15 @@ TEST_P(Shed, SellsLevelsUnderItsOreAndLevelRules) {
     EXPECT_EQ(countheld("platinum"), 10);
     EXPECT_EQ(countheld("gold"), 40);
     EXPECT_EQ(weapUpgTXT, std::string("+3 dmg") + specShedTxt[w.spec1] + specShedTxt[w.spec2]);
+    // Two bonus markers on its cell, each a dark sprite under a light one.
+    rltest::recordTextureDraws(true);
+    rltest::textureDraws().clear();
+    frame();
+    int markers = 0;
+    for (const rltest::TextureDraw &d : rltest::textureDraws())
+        markers += d.source.x == etc[181].x && d.source.y == etc[181].y && d.source.width == etc[181].width;
+    rltest::recordTextureDraws(false);
+    EXPECT_EQ(markers, 4);
     // Max level: the row's place sells nothing.
     clearsounds();
     clickshop(shedrow(0), how);
