@@ -3,7 +3,7 @@
 #include "shell/shell.h"
 
 namespace {
-// stand-in until the shops land: an empty panel with the close box every
+// stand-in until the store room lands: an empty panel with the close box every
 // shop has, under the shop camera; its click or pad button 6 closes it.
 void drawshoppanel(bool &flag, const char *title) {
     BeginMode2D(camStrucs);
