@@ -14,7 +14,7 @@ const char *specname(int64_t code) { return code >= 0 && code <= 11 ? specShedTx
 // Level 5 names the first special after the damage; level 6 adds the second.
 std::string speclevel5(int64_t code) { return std::string("+3 dmg") + specname(code); }
 
-int64_t drawspec() {
+int64_t makespecial() {
     const int64_t code = rInt(1, 12);
     return code;
 }
@@ -55,12 +55,12 @@ void upWeapon(int64_t num, int64_t newlev) {
         if (newlev <= 4) {
             weapUpgTXT = "+" + std::to_string(newlev - 1) + " dmg";
         } else if (newlev == 5) {
-            w->spec1 = drawspec();
+            w->spec1 = makespecial();
             weapUpgTXT = speclevel5(w->spec1);
         } else {
-            if (w->spec1 == 0) w->spec1 = drawspec();
-            w->spec2 = drawspec();
-            while (w->spec2 == w->spec1) w->spec2 = drawspec();
+            if (w->spec1 == 0) w->spec1 = makespecial();
+            w->spec2 = makespecial();
+            while (w->spec2 == w->spec1) w->spec2 = makespecial();
             weapUpgTXT = speclevel5(w->spec1) + specname(w->spec2);
         }
         payheld(findorename(newlev), findorecost(newlev));
