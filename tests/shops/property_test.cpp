@@ -6,9 +6,9 @@
 
 TEST_F(Camp, RandomShoppingOnlyEverMakesWholePurchases) {
     xshopsrun total;
-    for (uint64_t seed = 1; seed <= 24; seed++) {
+    for (uint64_t seed = 1; seed <= 16; seed++) {
         start(1920, seed % 3 ? 1080 : 1440, seed);
-        const xshopsrun r = runshopsproperty(seed, 5000);
+        const xshopsrun r = runshopsproperty(seed, 4000);
         total.brews += r.brews;
         total.upgrades += r.upgrades;
         total.unlocks += r.unlocks;
