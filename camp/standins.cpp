@@ -3,13 +3,7 @@
 #include "shell/shell.h"
 
 namespace {
-std::vector<xitm> copyrows(size_t first, size_t last) {
-    std::vector<xitm> out;
-    for (size_t i = first; i <= last && i < itmlist.size(); i++) out.push_back(itmlist[i]);
-    return out;
-}
-
-// stand-in until the shops land: an empty panel with the close box every
+// stand-in until the store room lands: an empty panel with the close box every
 // shop has, under the shop camera; its click or pad button 6 closes it.
 void drawshoppanel(bool &flag, const char *title) {
     BeginMode2D(camStrucs);
@@ -29,12 +23,3 @@ void drawshoppanel(bool &flag, const char *title) {
 
 // stand-in until the store room lands.
 void drawStore() { drawshoppanel(storeon, "store room"); }
-
-// stand-ins until the apothecary lands: plain copies of the item rows, recipes
-// as the catalogue gives them.
-void makePotionList() { potionList = copyrows(0, 17); }
-void makeScrollList() { scrollList = copyrows(18, 25); }
-
-void drawBook() { drawshoppanel(bookon, "book of unlock things"); }
-void drawWeaponShed() { drawshoppanel(weaponshedon, "weapon shed"); }
-void drawApoth() { drawshoppanel(apothercaryon, "apothecary"); }
