@@ -14,7 +14,7 @@ namespace {
 
 enum : int64_t { kIdle = 0, kChase = 1, kChaseShoot = 2, kDrift = 3, kCross = 4 };
 
-constexpr int64_t kShot = 147;
+constexpr size_t kShot = 147;
 constexpr int32_t kReload = fps - fps / 3;
 
 // The right-facing strip of each state's pair; the left one is the next row.
@@ -32,7 +32,7 @@ void startpair(int64_t state) {
 }
 
 void stepstrip(int64_t pair) {
-    if (frames % 2 == 0) stepbossstrip(pair, pair + 1);
+    if (frames % 2 == 0) upbossstrip(static_cast<size_t>(pair), static_cast<size_t>(pair + 1));
 }
 
 // The timer's change: a roll of 1 to 3 picks the next state, except after a
@@ -54,11 +54,17 @@ void breakoff(int64_t state) {
     boss.moveChangeT = fps;
 }
 
-xweap makebatshot() { return makebossshot("battyProj", anm[kShot].rec, b3, 3, 2); }
+void aimstep() {
+    const Vector2 v = findbossaim(boss.cnt, pl.cnt, boss.spd);
+    boss.dirX = v.x;
+    boss.dirY = v.y;
+}
+
+xweap makebatshot() { return makemuzzleshot("battyProj", anm[kShot].rec, b3, 3, 2); }
 
 void fireaimed() {
     xweap s = makebatshot();
-    const Vector2 v = findSpdXY(boss.cnt, pl.cnt, 3);
+    const Vector2 v = findbossaim(boss.cnt, pl.cnt, 3);
     s.dirX = v.x;
     s.dirY = v.y;
     s.ro = angl2points(pl.cnt, boss.cnt) + 180;
@@ -106,16 +112,16 @@ void upbattyboss() {
     case kIdle:
         break;
     case kChase:
-        aimboss(B.spd);
-        if (stepboss() != xbossblock::none) breakoff(kDrift);
+        aimstep();
+        if (!upbossstep(B.dirX, B.dirY, true)) breakoff(kDrift);
         break;
     case kChaseShoot:
         countshot(fireaimed);
-        aimboss(B.spd);
-        if (stepboss() != xbossblock::none) breakoff(kChase);
+        aimstep();
+        if (!upbossstep(B.dirX, B.dirY, true)) breakoff(kChase);
         break;
     case kDrift:
-        if (stepboss() != xbossblock::none) breakoff(kChase);
+        if (!upbossstep(B.dirX, B.dirY, true)) breakoff(kChase);
         break;
     case kCross:
         countshot(firecross);
@@ -124,9 +130,9 @@ void upbattyboss() {
         break;
     }
     stepstrip(pair);
-    const bool lr = !(pl.cnt.x > B.cnt.x);
-    if (lr != B.lr) {
-        B.lr = lr;
+    const bool was = B.lr;
+    upbossfacing();
+    if (B.lr != was) {
         if (B.state == kIdle || B.state == kChase || B.state == kChaseShoot) startpair(B.state);
     }
 }

@@ -15,7 +15,8 @@ namespace {
 
 enum : int64_t { kWander = 0, kChase = 1, kShoot = 2 };
 
-constexpr int64_t kWalkR = 148, kAttackR = 150, kShot = 152, kMinePic = 150;
+constexpr int64_t kWalkR = 148, kAttackR = 150;
+constexpr size_t kShot = 152, kMinePic = 150;
 
 int64_t pairof(int64_t state) { return state == kShoot ? kAttackR : kWalkR; }
 
@@ -48,8 +49,7 @@ void laymine() {
     xweap s;
     s.nm = "mushLand";
     s.img = etc[kMinePic];
-    const Vector2 m = findbossmiddle();
-    s.rec = {m.x - b / 4, m.y - b / 4, b / 2, b / 2};
+    s.rec = makebosssquare(makecnt(boss.crec), b / 2);
     s.crec = s.rec;
     s.cnt = makecnt(s.rec);
     s.below = true;
@@ -58,20 +58,19 @@ void laymine() {
 }
 
 void fireat() {
-    xweap s = makebossshot("mushbossProj", anm[kShot].rec, b2, 2, 1);
+    xweap s = makemuzzleshot("mushbossProj", anm[kShot].rec, b2, 2, 1);
     s.bounce = 3;
-    const Vector2 v = findSpdXY(boss.cnt, pl.cnt, 2);
+    const Vector2 v = findbossaim(boss.cnt, pl.cnt, 2);
     s.dirX = v.x;
     s.dirY = v.y;
     s.ro = angl2points(pl.cnt, boss.cnt) + 180;
     projEn.push_back(s);
 }
 
-void facehero() { boss.lr = !(pl.cnt.x > boss.cnt.x); }
 
 void stepstrip() {
     const int64_t right = pairof(boss.state);
-    if (frames % 4 == 0) stepbossstrip(right, right + 1);
+    if (frames % 4 == 0) upbossstrip(static_cast<size_t>(right), static_cast<size_t>(right + 1));
 }
 
 }  // namespace
@@ -95,21 +94,24 @@ void upmushee() {
     case kWander:
         stepstrip();
         // Every blocked step lengthens the wander by a second.
-        if (stepboss() != xbossblock::none) {
+        if (!upbossstep(B.dirX, B.dirY, true)) {
             turnboss();
             B.moveChangeT += fps;
         }
         B.lr = !(B.dirX > 0);
         break;
-    case kChase:
+    case kChase: {
         stepstrip();
-        aimboss(B.spd);
-        if (stepboss() != xbossblock::none) {
+        const Vector2 v = findbossaim(B.cnt, pl.cnt, B.spd);
+        B.dirX = v.x;
+        B.dirY = v.y;
+        if (!upbossstep(B.dirX, B.dirY, true)) {
             turnboss();
             B.moveChangeT = fps;
         }
-        facehero();
+        upbossfacing();
         break;
+    }
     default:
         if (B.atkT < 1) {
             fireat();
@@ -118,7 +120,7 @@ void upmushee() {
             B.atkT--;
         }
         stepstrip();
-        facehero();
+        upbossfacing();
         break;
     }
 }

@@ -12,10 +12,21 @@
 
 namespace {
 
-constexpr int64_t kWalkR = 133, kWalkL = 134, kFireball = 135;
+constexpr size_t kWalkR = 133, kWalkL = 134, kFireball = 135;
+
+enum class xbump { none, hero, wall };
+
+// The hero stops the pig before a wall does: the two bumps differ.
+xbump steppig(float dx, float dy) {
+    Rectangle next = boss.crec;
+    next.x += dx;
+    next.y += dy;
+    if (CheckCollisionRecs(next, pl.crec)) return xbump::hero;
+    return upbossstep(dx, dy, false) ? xbump::none : xbump::wall;
+}
 
 xweap makefireball() {
-    xweap s = makebossshot("pigProj", anm[kFireball].rec, b2, 4, 2);
+    xweap s = makemuzzleshot("pigProj", anm[kFireball].rec, b2, 4, 2);
     s.bounce = 1;
     return s;
 }
@@ -36,7 +47,7 @@ void firering() {
 
 void fireaimed() {
     xweap s = makefireball();
-    const Vector2 v = findSpdXY(boss.cnt, pl.cnt, 4);
+    const Vector2 v = findbossaim(boss.cnt, pl.cnt, 4);
     s.dirX = v.x;
     s.dirY = v.y;
     s.ro = 90 + angl2points(pl.cnt, boss.cnt);
@@ -46,19 +57,19 @@ void fireaimed() {
 void wander() {
     xenm &B = boss;
     B.moveChangeT--;
-    switch (stepboss()) {
-    case xbossblock::hero:
+    switch (steppig(B.dirX, B.dirY)) {
+    case xbump::hero:
         turnboss();
         B.moveChangeT = fps * 2;
         B.count++;
         if (pl.burnT == 0) pl.burnT = fps * 3;
         break;
-    case xbossblock::wall:
+    case xbump::wall:
         B.count++;
         turnboss();
         B.moveChangeT = fps * 2;
         break;
-    case xbossblock::none:
+    case xbump::none:
         break;
     }
     if (B.moveChangeT == 0) {
@@ -84,8 +95,10 @@ void charge() {
     } else {
         B.atkT2--;
     }
-    aimboss(B.spd);
-    if (stepboss() != xbossblock::none) {
+    const Vector2 v = findbossaim(B.cnt, pl.cnt, B.spd);
+    B.dirX = v.x;
+    B.dirY = v.y;
+    if (steppig(B.dirX, B.dirY) != xbump::none) {
         turnboss();
         B.moveChangeT = fps * 2;
     }
@@ -101,10 +114,8 @@ void uppyropig() {
     }
     if (B.moveChangeT > 0) wander();
     if (B.moveChangeT == 0) charge();
-    const bool lr = !(pl.cnt.x > B.cnt.x);
-    if (lr != B.lr) {
-        B.lr = lr;
-        B.img.x = lr ? anm[kWalkL].X : anm[kWalkR].X;
-    }
-    if (frames % 4 == 0) stepbossstrip(kWalkR, kWalkL);
+    const bool was = B.lr;
+    upbossfacing();
+    if (B.lr != was) B.img.x = B.lr ? anm[kWalkL].X : anm[kWalkR].X;
+    if (frames % 4 == 0) upbossstrip(kWalkR, kWalkL);
 }

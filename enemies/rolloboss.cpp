@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int64_t kRollR = 153, kRollL = 154, kShot = 155;
+constexpr size_t kRollR = 153, kRollL = 154, kShot = 155;
 // Redraws of a course before the last one stands.
 constexpr int kTries = 100;
 
@@ -42,16 +42,11 @@ void bounce() {
 }
 
 void fireat() {
-    const Vector2 m = findbossmiddle();
-    const float x = boss.lr ? m.x - b : m.x + b;
-    xweap s;
-    s.nm = "rolloProj";
-    s.img = anm[kShot].rec;
-    s.rec = {x - b / 2, m.y - b / 2, b, b};
+    xweap s = makebossshot("rolloProj", anm[kShot].rec, makebosssquare(findbossmuzzle(), b));
     s.crec = {s.rec.x + b / 8, s.rec.y + b / 8, b - b / 4, b - b / 4};
     s.spd = 2;
     s.dmg = 1;
-    const Vector2 v = findSpdXY(boss.cnt, pl.cnt, 2);
+    const Vector2 v = findbossaim(boss.cnt, pl.cnt, 2);
     s.dirX = v.x;
     s.dirY = v.y;
     projEn.push_back(s);
@@ -63,13 +58,13 @@ void uprolloboss() {
     xenm &B = boss;
     if (B.atkT > 0) B.atkT--;
     // A bounce takes the frame: the new course rolls from the next one.
-    const bool bounced = stepboss() != xbossblock::none;
+    const bool bounced = !upbossstep(B.dirX, B.dirY, true);
     if (bounced) bounce();
     if (bounced && B.atkT == 0) {
         fireat();
         B.atkT = fps / 2;
     }
-    if (frames % (B.state == 0 ? 5 : 3) == 0) stepbossstrip(kRollR, kRollL);
+    if (frames % (B.state == 0 ? 5 : 3) == 0) upbossstrip(kRollR, kRollL);
     if (B.moveChangeT > 0) {
         B.moveChangeT--;
     } else if (B.state == 0) {
@@ -83,5 +78,5 @@ void uprolloboss() {
         B.state = 0;
         B.moveChangeT = fps * rI32(1, 2);
     }
-    B.lr = !(pl.cnt.x > B.cnt.x);
+    upbossfacing();
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int64_t kWalkR = 138, kWalkL = 139, kThrow = 140;
+constexpr size_t kWalkR = 138, kWalkL = 139, kThrow = 140;
 
 // The pool lies under the zombo's body; it never moves.
 void dropslime() {
@@ -22,8 +22,7 @@ void dropslime() {
     s.below = true;
     const int64_t row = rInt(0, static_cast<int64_t>(splat.size()));
     s.img = splat[static_cast<size_t>(row)];
-    const Vector2 m = findbossmiddle();
-    s.rec = {m.x - b3 / 2, m.y - b3 / 2, b3, b3};
+    s.rec = makebosssquare(makecnt(boss.crec), b3);
     s.crec = {s.rec.x + b3 / 8, s.rec.y + b3 / 8, b3 * 3 / 4, b3 * 3 / 4};
     s.fd = 0.7f;
     s.dmg = 1;
@@ -31,8 +30,8 @@ void dropslime() {
 }
 
 void throwat() {
-    xweap s = makebossshot("zomboProj", anm[kThrow].rec, b, 2, 2);
-    const Vector2 v = findSpdXY(boss.cnt, pl.cnt, 2);
+    xweap s = makemuzzleshot("zomboProj", anm[kThrow].rec, b, 2, 2);
+    const Vector2 v = findbossaim(boss.cnt, pl.cnt, 2);
     s.dirX = v.x;
     s.dirY = v.y;
     projEn.push_back(s);
@@ -54,19 +53,19 @@ void upzombo() {
     } else {
         B.atkT--;
     }
-    const bool lr = !(pl.cnt.x > B.cnt.x);
-    if (lr != B.lr) {
-        B.lr = lr;
-        B.img.x = lr ? anm[kWalkL].X : anm[kWalkR].X;
-    }
+    const bool was = B.lr;
+    upbossfacing();
+    if (B.lr != was) B.img.x = B.lr ? anm[kWalkL].X : anm[kWalkR].X;
     if (B.moveChangeT < 1) {
-        aimboss(B.spd);
+        const Vector2 v = findbossaim(B.cnt, pl.cnt, B.spd);
+        B.dirX = v.x;
+        B.dirY = v.y;
     } else {
         B.moveChangeT--;
     }
-    if (stepboss() != xbossblock::none) {
+    if (!upbossstep(B.dirX, B.dirY, true)) {
         turnboss();
         B.moveChangeT = fps;
     }
-    if (frames % 4 == 0) stepbossstrip(kWalkR, kWalkL);
+    if (frames % 4 == 0) upbossstrip(kWalkR, kWalkL);
 }

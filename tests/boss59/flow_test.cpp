@@ -215,8 +215,9 @@ void walkatrandom(int f) {
 
 }  // namespace
 
-// Each boss with a standing hero: every phase within twenty seconds, clear of
-// the walls, its copy in step; then the death, once.
+// Each boss with a standing hero (the mushee's chase would stand against him
+// for ever, so he walks): every phase within twenty seconds, clear of the
+// walls, its copy in step; then the death, once.
 TEST_F(Flow, EveryPhaseThenOneDeath) {
     for (int64_t num = 5; num <= 9; num++) {
         SCOPED_TRACE("boss " + std::to_string(num));
@@ -226,7 +227,8 @@ TEST_F(Flow, EveryPhaseThenOneDeath) {
             buildboss(num, seed * 101);
             ASSERT_EQ(bossnum, num);
             xrecord rec;
-            fight(num, rec, 20 * fps, nullptr);
+            fight(num, rec, 20 * fps, num == 8 ? walkatrandom : nullptr);
+            rltest::releaseAll();
             EXPECT_EQ(rec.bad, "") << "seed " << seed;
             EXPECT_EQ(rec.phases, kPhases.at(num)) << "seed " << seed;
             for (const Rectangle &r : rec.looks) {
