@@ -48,10 +48,22 @@ bool samerec(Rectangle a, Rectangle b) { return a.x == b.x && a.y == b.y && a.wi
 const std::map<int64_t, std::vector<int>> kStrips = {
     {5, {133, 134}}, {6, {138, 139}}, {7, {141, 142, 143, 144, 145, 146}}, {8, {148, 149, 150, 151}}, {9, {153, 154}}};
 
-// Whether the picture is a whole frame of one of the boss's strips: a left
-// strip runs backwards from its X.
+// The strips the boss shows in its present state: the batty and the mushee
+// have a pair for each state.
+std::vector<int> findstrips(int64_t num) {
+    if (num == 7) {
+        if (boss.state == 0) return {145, 146};
+        if (boss.state == 2 || boss.state == 4) return {143, 144};
+        return {141, 142};
+    }
+    if (num == 8) return boss.state == 2 ? std::vector<int>{150, 151} : std::vector<int>{148, 149};
+    return kStrips.at(num);
+}
+
+// Whether the picture is a whole frame of one of the strips of the boss's
+// state: a left strip runs backwards from its X.
 bool ownframe(int64_t num, Rectangle r) {
-    for (int row : kStrips.at(num)) {
+    for (int row : findstrips(num)) {
         const xanim &a = anm[static_cast<size_t>(row)];
         const bool back = row == 134 || row == 139 || row == 142 || row == 144 || row == 146 || row == 149 ||
                           row == 151 || row == 154;
@@ -89,7 +101,7 @@ void observe(int64_t num, xrecord &rec, const Vector2 before, size_t shotsBefore
                  copy.cnt.y != boss.cnt.y)
             rec.bad = "copy out of step";
         else if (!ownframe(num, boss.img))
-            rec.bad = "a picture from outside the boss's strips";
+            rec.bad = "a picture from outside the strips of its state";
     }
     bool known = false;
     for (const Rectangle &r : rec.looks) known |= samerec(r, boss.img);
