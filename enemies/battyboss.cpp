@@ -39,6 +39,7 @@ void stepstrip(int64_t pair) {
 // drift, which always turns into chase-and-shoot.
 int64_t findnextstate(int64_t from) {
     if (from == kDrift) return kChaseShoot;
+    if (from < kIdle || from > kCross) from = kIdle;  // no state of this boss: start over idle
     const int64_t r = rInt(1, 4);
     static const int64_t next[5][3] = {
         {kChaseShoot, kChase, kCross}, {kChaseShoot, kIdle, kCross}, {kChase, kIdle, kCross}, {}, {kChase, kIdle, kChaseShoot}};

@@ -261,7 +261,7 @@ TEST_F(Flow, EveryPhaseThenOneDeath) {
 // comes exactly once.
 TEST_F(Flow, RandomHeroRandomKill) {
     for (int64_t num = 5; num <= 9; num++) {
-        for (uint64_t seed = 1; seed <= 10; seed++) {
+        for (uint64_t seed = 1; seed <= 20; seed++) {
             SCOPED_TRACE("boss " + std::to_string(num) + " seed " + std::to_string(seed));
             buildboss(num, seed * 7 + static_cast<uint64_t>(num));
             const int64_t killAt = rInt(1, 1500);
