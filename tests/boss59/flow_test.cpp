@@ -5,6 +5,7 @@
 // and must all be whole frames of the boss's own strips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -116,13 +117,19 @@ void observe(int64_t num, xrecord &rec, const Vector2 before, size_t shotsBefore
     switch (num) {
     case 5:
         rec.phases.insert(boss.moveChangeT > 0 ? "wander" : "charge");
+        EXPECT_EQ(boss.lr, !(pl.cnt.x > boss.cnt.x));
         for (size_t k = shotsBefore; k + 7 < projEn.size(); k++)
             if (projEn[k].nm == "pigProj" && projEn[k + 7].nm == "pigProj") rec.phases.insert("ring");
         break;
     case 6: rec.phases.insert(boss.moveChangeT < 1 ? "chase" : "stagger"); break;
-    case 7: rec.phases.insert(std::to_string(boss.state)); break;
+    case 7:
+        rec.phases.insert(std::to_string(boss.state));
+        EXPECT_EQ(boss.lr, !(pl.cnt.x > boss.cnt.x));
+        break;
     case 8:
         rec.phases.insert(std::to_string(boss.state));
+        // A wander faces its way; a chase and a volley face the hero.
+        EXPECT_EQ(boss.lr, boss.state == 0 ? !(boss.dirX > 0) : !(pl.cnt.x > boss.cnt.x));
         for (size_t k = shotsBefore; k < projEn.size(); k++)
             if (projEn[k].nm == "mushLand") rec.phases.insert("mine");
         break;
@@ -198,7 +205,14 @@ void killandcheck(int64_t num) {
         hitEnm(0, 3);
         frame();
     }
+    // The mines lie under the boss's body, where the hero does not stand:
+    // none of them goes with the boss.
+    const auto mines = [] { return std::count_if(projEn.begin(), projEn.end(), [](const xweap &s) { return s.nm == "mushLand"; }); };
+    const auto minesAtDeath = mines();
     frame(400);
+    if (num == 8) {
+        EXPECT_EQ(mines(), minesAtDeath);
+    }
     EXPECT_TRUE(levels[0].enm.empty() || levels[0].enm[0].off);
     EXPECT_EQ(levels[0].chst.size(), 1u);
     if (!levels[0].chst.empty()) {
