@@ -100,5 +100,3 @@ std::vector<xweap> freshshots(const std::string &nm) {
 void forgetshots() {
     for (xweap &s : projEn) s.WOrig = kSeen;
 }
-
-bool clearofwalls(Rectangle r) { return checkRecWalls(r); }

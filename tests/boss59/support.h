@@ -27,5 +27,3 @@ void frame(int n = 1);
 std::vector<xweap> freshshots(const std::string &nm);
 // Forgets every shot seen so far.
 void forgetshots();
-// Whether a rectangle is clear of every wall of the level.
-bool clearofwalls(Rectangle r);
