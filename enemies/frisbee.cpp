@@ -1,0 +1,4 @@
+// Boss state machine: mr frisbee.
+#include "enemies/boss.h"
+
+void upfrisbee() {}

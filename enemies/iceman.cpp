@@ -1,0 +1,4 @@
+// Boss state machine: the iceman.
+#include "enemies/boss.h"
+
+void upiceman() {}

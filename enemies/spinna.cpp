@@ -1,0 +1,4 @@
+// Boss state machine: the spinna.
+#include "enemies/boss.h"
+
+void upspinna() {}

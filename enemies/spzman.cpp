@@ -1,0 +1,4 @@
+// Boss state machine: the spzman.
+#include "enemies/boss.h"
+
+void upspzman() {}
