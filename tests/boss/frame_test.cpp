@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -57,6 +58,15 @@ void standat(Vector2 c) {
     pl.cnt = c;
     upplayerrec();
     cams();
+}
+
+// A place three blocks from `at`, on the side away from the stairs, so the
+// hero keeps the boss in view without taking the stairs.
+Vector2 besidestairs(Vector2 at, Vector2 stairs) {
+    const float dx = at.x - stairs.x, dy = at.y - stairs.y;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d < 1) return {at.x + b3, at.y};
+    return {at.x + dx / d * b3, at.y + dy / d * b3};
 }
 
 struct xphases {
@@ -128,12 +138,11 @@ TEST_F(Fight, TheDeathRunsOnceAndItsStairsLeadToTheCampWithTheTrackBefore) {
         const size_t deathfx = std::count_if(fx.begin(), fx.end(), [](const xfx &e) { return e.nm.find("dthfx") != std::string::npos; });
         EXPECT_EQ(deathfx, 1u);
 
-        // The copy stays listed while an effect runs and leaves once none
-        // does; the boss update then has nothing to do.
+        // The copy stays listed while an effect runs and leaves, in view,
+        // once none does; the boss update then has nothing to do.
         ASSERT_EQ(levels[levNum].enm.size(), 1u);
-        fx.clear();
-        standat(boss.cnt);
-        ASSERT_TRUE(runFrame());
+        standat(besidestairs(boss.cnt, makecnt(hall)));
+        for (int f = 0; f < fps * 70 && !levels[levNum].enm.empty(); f++) ASSERT_TRUE(fightframe());
         EXPECT_TRUE(levels[levNum].enm.empty());
         ASSERT_TRUE(runFrame());
 

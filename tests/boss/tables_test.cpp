@@ -488,7 +488,7 @@ TEST_F(Fight, TheTrackToReturnToFollowsTheTrackOption) {
 
 // ------------------------------------------------------------- the shared
 
-TEST_F(Fight, ThePhaseTimerHandsOverWhenSeenAtTwoAndTheAimStaysFinite) {
+TEST_F(Fight, ThePhaseTimerHandsOverWhenSeenAtTwoTheAimStaysFiniteAndATieFacesLeft) {
     struct xt {
         int32_t T, after;
         bool seen2;
@@ -505,4 +505,11 @@ TEST_F(Fight, ThePhaseTimerHandsOverWhenSeenAtTwoAndTheAimStaysFinite) {
     const Vector2 tie = findbossaim(p, {90, 110}, 5);
     EXPECT_FLOAT_EQ(tie.x, -5);
     EXPECT_FLOAT_EQ(tie.y, 5);
+
+    makefight(4, 5);
+    for (float dx : {1.0f, 0.0f, -1.0f}) {
+        heroat({boss.cnt.x + dx, boss.cnt.y + b4});
+        upbossfacing();
+        EXPECT_EQ(boss.lr, dx <= 0) << dx;
+    }
 }
