@@ -9,6 +9,7 @@
 #include "raylib.h"
 #include "content/enemies.h"
 #include "content/weapons.h"
+#include "shell/anim.h"
 #include "level/level.h"
 #include "world/world.h"
 
@@ -48,6 +49,9 @@ bool upbossstep(float dx, float dy, bool heroblocks);
 // first frame wrapping back to it past the last, or backward likewise.
 void upbossfwd(size_t row);
 void upbossback(size_t row);
+// Whether boss.img.x lies on one of the cells of strip a, counted forward
+// from its X (backward when back) through its last frame.
+bool checkbosscell(const xanim &a, bool back);
 // Faces the hero: left unless his centre lies right of the boss's (a tie
 // faces left).
 void upbossfacing();

@@ -129,6 +129,13 @@ bool upbossstep(float dx, float dy, bool heroblocks) {
 void upbossfwd(size_t row) { stepForward(boss.img.x, anm[row]); }
 void upbossback(size_t row) { stepBackward(boss.img.x, anm[row]); }
 
+bool checkbosscell(const xanim &a, bool back) {
+    const float x = boss.img.x;
+    const float lo = back ? a.X - a.W * a.frames : a.X;
+    const float hi = back ? a.X : a.X + a.W * a.frames;
+    return x >= lo && x <= hi;
+}
+
 void upbossfacing() { boss.lr = !(pl.cnt.x > boss.cnt.x); }
 
 bool upbosstimer(int32_t &T) {
