@@ -131,6 +131,10 @@ void resetstartvalues() {
     resetharm();
     // The camp screen's flags, notices, effects and floor.
     resetcampscreen();
+    // The world pass's chest flags and teleporter pad.
+    inchest = inchestslot = false;
+    teleportPauseT = fps * 2;
+    teleporting = false;
 }
 
 }  // namespace
