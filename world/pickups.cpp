@@ -295,6 +295,9 @@ void drawchests() {
 void drawfloorweapons() {
     for (size_t k = 0; k < lev().weaps.size(); k++)
         if (!lev().weaps[k].off) upweapon(k);
+    // A weapon taken is gone: left in the list it would still count as lying
+    // there, and keep a weapon dropped later out of its place.
+    std::erase_if(lev().weaps, [](const xweap &w) { return w.off; });
     if (lev().weapcrate.on) upweaponcrate();
 }
 

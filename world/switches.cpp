@@ -46,12 +46,11 @@ void summonghosts(const xtile &s) {
         e.rec = centredon(e.cnt, row.rec);
         e.dirX = rF32(-row.spd, row.spd);
         e.dirY = rF32(-row.spd, row.spd);
-        // The row's body box sits on the row's own rectangle: carried over to
-        // where the ghost stands, else it would hit and be hit at the origin.
-        Rectangle c = row.crec;
-        c.x += e.rec.x - row.rec.x;
-        c.y += e.rec.y - row.rec.y;
-        e.crec = {c.x + c.width / 8, c.y + c.height / 8, c.width * 3 / 4, c.height * 3 / 4};
+        // The row's body box lies at the origin and is already the inner
+        // three quarters: the ghost gets that box where it stands, the one
+        // its every step is tested and made with, else its first step would
+        // be tested with a smaller body than the one it lands with.
+        makenemcollisrec(e);
         e.carec = {e.rec.x - b3, e.rec.y - b3, e.rec.width + b6, e.rec.height + b6};
         lev().enm.push_back(e);
         lev().enNum++;

@@ -175,11 +175,11 @@ TEST_F(RestTest, FullHandsSwapTheSecondWeaponOverTwoFrames) {
     frame();
     EXPECT_EQ(pl.wp2.nm, weap[5].nm);
     EXPECT_EQ(pl.wp2.dmg, weap[5].dmg);
-    EXPECT_TRUE(levels[0].weaps[0].off);
     EXPECT_EQ(soundcalls(119), 1);
-    // The dropped one lies beside the hero, not to be taken for a second.
-    ASSERT_EQ(levels[0].weaps.size(), 2u);
-    EXPECT_EQ(levels[0].weaps[1].nm, second);
+    // The taken one is gone; the dropped one lies beside the hero.
+    ASSERT_EQ(levels[0].weaps.size(), 1u);
+    EXPECT_EQ(levels[0].weaps[0].nm, second);
+    EXPECT_FALSE(CheckCollisionRecs(levels[0].weaps[0].rec, pl.crec));
 }
 
 TEST_F(RestTest, SwapWithNoRoomIsRefusedOnceASecond) {
