@@ -116,7 +116,12 @@ TEST_F(RestTest, RevealRateFollowsPerception) {
         for (int t = 0; t < ticks; t++) {
             levels[0].itm.clear();
             fx.clear();
-            lay(2, {cnt.x + b2, cnt.y}).invis = true;
+            // Beside the hero, in reach of the least perception; the drop
+            // time keeps it lying once shown.
+            xitm &it = lay(2, {pl.cnt.x + b / 2, pl.cnt.y});
+            it.invis = true;
+            it.dropT = 1000;
+            ASSERT_TRUE(CheckCollisionRecs(pl.perrec, it.rec));
             frames = static_cast<int64_t>(t + 1) * 3 * fps;
             drawlog([] { drawflooritems(); });
             shown += !levels[0].itm[0].invis;
@@ -249,9 +254,13 @@ TEST_F(RestTest, ChestOpensShowsItsSlotsTakesAClickAndCloses) {
     EXPECT_EQ(soundcalls(3), 1);
     // The strip waits for the lid.
     pointat(slotcentre(levels[0].chst[0], 0));
-    frame(2);
-    EXPECT_FALSE(inchestslot);
-    frame(static_cast<int>(anm[4].frames) * 6 + 6);
+    const float open = anm[4].X + anm[4].W * anm[4].frames;
+    int f = 0;
+    for (; f < 200 && levels[0].chst[0].img.x < open; f++) {
+        frame();
+        EXPECT_FALSE(inchestslot) << f;
+    }
+    frame();
     EXPECT_TRUE(inchestslot);
     rltest::live().mouseButtons[MOUSE_BUTTON_LEFT] = true;
     frame(3);
