@@ -210,6 +210,9 @@ void makelevel() {
     projEn.clear();
     fx.clear();
     lightningEnm.clear();
+    // No chest of the old level is open any more: a stale flag would hold
+    // back every attack or send item moves to a chest that is not there.
+    inchest = inchestslot = false;
 
     if (levNumDis == 0 && bosson) returnfromboss();
 

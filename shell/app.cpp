@@ -134,6 +134,10 @@ void resetstartvalues() {
     resetcampscreen();
     // The shops' notices and their counts.
     resetshops();
+    // The world pass's chest flags and teleporter pad.
+    inchest = inchestslot = false;
+    teleportPauseT = fps * 2;
+    teleporting = false;
 }
 
 }  // namespace

@@ -75,8 +75,6 @@ void drawstaticwalls() {
     }
 }
 
-void drawmovingwalltile(const xtile &w) { drawwalltile(w); }
-
 void drawdevoverlay() {
     const x1scr &l = lev();
     for (size_t k = 0; k < l.recs.size(); k++) {

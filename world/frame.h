@@ -34,7 +34,7 @@ struct xchainhold {
 xchainhold holdchain();
 void settlechain(const xchainhold &hold);
 
-// Passes of other families, stand-ins until their own code lands.
+// Passes of other families, each in the file of its own.
 void drawswitch(size_t k);
 void drawprops2();
 void drawcrateshadows();

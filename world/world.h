@@ -66,6 +66,10 @@ void makelandmineexplod(Vector2 at, float side);
 extern bool inchestslot;
 // The hero stands at an open chest in view: quick-slot and menu moves go to it.
 extern bool inchest;
+// The teleporter pad's count-down while the hero stands on it, and whether he
+// stands on it holding a crystal.
+extern int32_t teleportPauseT;
+extern bool teleporting;
 
 // The world pass, between BeginMode2D(cam2) and EndMode2D(); returns at once
 // while the world is paused.

@@ -145,6 +145,11 @@ void buildlevel(int64_t from, uint64_t seed) {
     upplayerrec();
     seedrand(seed);
     makelevel();
+    // The moving walls stand still (a wall slides over an enemy in its way)
+    // and no switch summons more (a summoned enemy's body may start on a
+    // wall): these runs look at the enemies' own steps.
+    for (xtile &w : levels[levNum].walls) w.dirX = w.dirY = 0;
+    std::erase_if(levels[levNum].etc, [](const xtile &t) { return t.nm == "switch"; });
     treasureroom = false;
     baseon = false;
     pause_ = false;

@@ -2,6 +2,7 @@
 // the hero walks over them all, drops one and drinks from the number keys.
 #include <gtest/gtest.h>
 
+#include "items/artrules.h"
 #include "items/items.h"
 #include "rl_test.h"
 #include "shell/app.h"
@@ -81,6 +82,8 @@ TEST(ItemFlow, TheHeroWalksOverEveryItemRowDropsOneAndDrinksFromTheNumberKeys) {
     for (size_t i = 1; i < refusals.size(); i++) EXPECT_GE(refusals[i] - refusals[i - 1], fps) << i;
 
     // a dropped item is not taken back while its delay runs, even under him
+    // (the noodles he walked over would pull the rest of the row to him)
+    noodles = false;
     dropitm(1, 1);
     ASSERT_TRUE(pl.quik[1].nm.empty());
     const xitm dropped = levels[0].itm.back();

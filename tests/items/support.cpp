@@ -65,6 +65,8 @@ void builtfloor(uint64_t seed) {
     // Crates break under the knives and fireballs of collected artifacts and
     // drop loot of their own; these runs count only what they put down.
     std::erase_if(levels[0].etc, [](const xtile &t) { return t.nm == "crate"; });
+    // Switches put down ore and crystals and summon enemies that drop loot.
+    std::erase_if(levels[0].etc, [](const xtile &t) { return t.nm == "switch"; });
     movehero(cnt);
 }
 

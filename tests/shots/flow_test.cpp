@@ -46,6 +46,8 @@ TEST_F(Shots, EveryWeaponFliesBouncesAndEndsAtTheWallsWithItsPuff) {
         // only the walls: no enemy or crate to end a shot early
         levels[0].enm.clear();
         std::erase_if(levels[0].etc, [](const xtile &t) { return t.solid; });
+        // and walls that stand still, so a puff stays by the wall it met
+        for (xtile &w : levels[0].walls) w.dirX = w.dirY = 0;
         basketballnum = 1;
         const float a = static_cast<float>(k) * 0.7f;
         fire(1 + k % 2, k, {pl.cnt.x + 300 * std::cos(a), pl.cnt.y + 300 * std::sin(a)});
