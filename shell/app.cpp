@@ -22,6 +22,7 @@
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+#include "ui/charscr.h"
 #include "ui/saves.h"
 #include "ui/ui.h"
 #include "world/world.h"
@@ -132,8 +133,9 @@ void resetstartvalues() {
     resetharm();
     // The camp screen's flags, notices, effects and floor.
     resetcampscreen();
-    // The save slots.
+    // The save slots, the character screen and its menus.
     resetsaves();
+    resetcharscr();
 }
 
 }  // namespace

@@ -1,4 +1,0 @@
-#include "ui/ui.h"
-
-// stand-in until the character screen lands.
-void drawcharscr() {}
