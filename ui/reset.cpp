@@ -62,7 +62,11 @@ void reset() {
 
     resetunlocks();
     makeplayer();
+    // The camp builder starts the mushroom patch afresh; its growth outlasts
+    // the run.
+    const int64_t grown = mushroomTimer;
     makebase();
+    mushroomTimer = grown;
     if (storeunlocked) {
         for (size_t k = 0; k < base.nm.size(); k++) {
             if (base.nm[k] == "store room") base.unlock[k] = true;
