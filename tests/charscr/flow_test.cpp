@@ -244,3 +244,23 @@ TEST_F(CharScreen, MenuOpenedOverTheOtherAddressesOnlyItsOwnList) {
     EXPECT_EQ(pl.invn[1].numof, 2);
     EXPECT_EQ(pl.weaps[1].nm, weapsBefore);
 }
+
+// Rows wrap before each cell, so with any backpack size every cell, usable
+// or locked, lies inside the panel, one pitch apart, none on another.
+TEST_F(CharScreen, EveryCellLiesInsideThePanel) {
+    for (const size_t bag : {size_t{0}, size_t{18}, size_t{27}}) {
+        pl.invn.assign(bag, xitm{});
+        pl.weaps.assign(2, xweap{});
+        const xcharlayout L = makecharlayout();
+        EXPECT_EQ(L.invnCells.size() + L.lockCells.size(), static_cast<size_t>(invMax));
+        EXPECT_EQ(L.weapCells.size() + L.weapLocks.size(), static_cast<size_t>(pl.weapmax));
+        std::vector<Rectangle> all = L.invnCells;
+        all.insert(all.end(), L.lockCells.begin(), L.lockCells.end());
+        all.insert(all.end(), L.weapCells.begin(), L.weapCells.end());
+        for (size_t i = 0; i < all.size(); i++) {
+            EXPECT_GE(all[i].x, optionsRec.x) << bag << " cell " << i;
+            EXPECT_LE(all[i].x + all[i].width, optionsRec.x + optionsRec.width) << bag << " cell " << i;
+            for (size_t j = 0; j < i; j++) EXPECT_FALSE(CheckCollisionRecs(all[i], all[j])) << i << " on " << j;
+        }
+    }
+}

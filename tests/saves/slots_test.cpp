@@ -11,6 +11,7 @@
 
 #include "camp/camp.h"
 #include "content/content.h"
+#include "bench/fuzz_slot.h"
 #include "scratch.h"
 #include "shell/app.h"
 #include "shell/shell.h"
@@ -305,3 +306,6 @@ TEST(Slots, StartUpWithOnlySlotsTwoAndThreeReadsBoth) {
     }
     startGame();
 }
+
+// A short form of the fuzz_saves program: it aborts on a finding.
+TEST(Slots, ParserSurvivesSeededMutations) { EXPECT_EQ(runslotmutations(7, 30000), 30000); }
