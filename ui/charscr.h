@@ -37,7 +37,8 @@ extern xcharmenu weapMenu;
 // The slot the information panel shows, in pl.weaps or pl.invn by weapInfon.
 extern int64_t infoSlot;
 
-// Where the screen puts its pieces, in the panel camera's space.
+// Where the screen lays out its cells, buttons and boxes, in the panel
+// camera's space.
 struct xcharlayout {
     std::vector<Rectangle> invnCells;  // one per usable backpack slot
     std::vector<Rectangle> lockCells;  // the backpack's locked cells

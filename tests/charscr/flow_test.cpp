@@ -264,3 +264,41 @@ TEST_F(CharScreen, EveryCellLiesInsideThePanel) {
         }
     }
 }
+
+// In the camp "use" and "drop" are refused with their hint lines and change
+// nothing; in a level they use the item or lay it beside the hero.
+TEST_F(CharScreen, UseAndDropInTheCampAndInALevel) {
+    struct xcase {
+        const char *row;
+        const char *hint;
+    };
+    baseon = true;
+    for (const xcase &c : {xcase{"use", "cannot use"}, xcase{"drop", "cannot drop"}}) {
+        SCOPED_TRACE(c.row);
+        pl.invn[0] = kind("hp potion quarter", 2);
+        itemaction(0, c.row);
+        EXPECT_EQ(pl.invn[0].numof, 2);
+        EXPECT_EQ(disTxt1, c.hint);
+        EXPECT_EQ(disTxt2, "items at camp");
+    }
+    // The weapon menu's refused drop keeps the menu open.
+    pl.weaps = {weapon(3)};
+    rightclick(weapcell(0));
+    click(weaprow("drop"));
+    EXPECT_TRUE(inWeapMenuOn);
+    EXPECT_EQ(pl.weaps[0].nm, weapon(3).nm);
+    baseon = false;
+
+    const size_t lying = levels[levNum].itm.size();
+    pl.invn[0] = kind("hp potion quarter", 2);
+    itemaction(0, "drop");
+    EXPECT_TRUE(pl.invn[0].nm.empty());
+    ASSERT_EQ(levels[levNum].itm.size(), lying + 1);
+    EXPECT_EQ(levels[levNum].itm.back().numof, 2);
+
+    pl.hp = 1;
+    pl.invn[0] = kind("hp potion quarter", 2);
+    itemaction(0, "use");
+    EXPECT_EQ(pl.invn[0].numof, 1);
+    EXPECT_GT(pl.hp, 1);
+}
