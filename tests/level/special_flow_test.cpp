@@ -19,6 +19,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "support.h"
+#include "ui/saves.h"
 #include "ui/ui.h"
 
 namespace {
@@ -112,6 +113,7 @@ struct SpecialFlow : ::testing::Test {
         intro = false;
         bosskillist.clear();
         storeunlocked = true;
+        currentSave = 1;  // a slot was chosen: a level change saves and shows the icon
         storeItm.assign(90, xitm{});
         dispMusic = 2;
         switchmusic(5);
@@ -120,6 +122,7 @@ struct SpecialFlow : ::testing::Test {
     void TearDown() override {
         bosskillist.clear();
         storeunlocked = false;
+        currentSave = 0;
         storeItm.assign(90, xitm{});
         freshrun();
     }
