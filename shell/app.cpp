@@ -23,6 +23,8 @@
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+#include "ui/charscr.h"
+#include "ui/saves.h"
 #include "ui/ui.h"
 #include "world/world.h"
 
@@ -138,6 +140,9 @@ void resetstartvalues() {
     inchest = inchestslot = false;
     teleportPauseT = fps * 2;
     teleporting = false;
+    // The save slots, the character screen and its menus.
+    resetsaves();
+    resetcharscr();
 }
 
 }  // namespace

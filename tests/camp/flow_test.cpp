@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "support.h"
+#include "ui/saves.h"
 #include "ui/ui.h"
 
 namespace {
@@ -117,6 +118,7 @@ TEST_P(Sized, WalkingIntoEveryStructureLockedThenUnlocked) {
     }
     for (size_t i = 0; i < base.unlock.size(); i++) base.unlock[i] = true;
     storeunlocked = true;
+    currentSave = 1;  // a slot was chosen: the way out saves and shows the icon
     bool bybox = true;
     for (const char *nm : {"book of unlock things", "store room", "weapon shed", "apothecary"}) {
         clearsounds();

@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "support.h"
+#include "ui/saves.h"
 #include "ui/ui.h"
 #include "world/world.h"
 
@@ -56,6 +57,7 @@ TEST(LevelSequence, FirstLevelToBossAndBack) {
     seedrand(7);
     storeItm.assign(90, xitm{});
     storeunlocked = true;
+    currentSave = 1;  // a slot was chosen: each level change saves and shows the icon
     dispMusic = 0;
     saveT = 0;
     pl.xp = 0;
@@ -131,6 +133,7 @@ TEST(LevelSequence, FirstLevelToBossAndBack) {
     EXPECT_EQ(msg[1].txt, "entering level 1");
     EXPECT_TRUE(hasline("+100 xp cleared all enemies"));
     EXPECT_EQ(storecount("gold"), gold);
+    currentSave = 0;
 }
 
 TEST(LevelSequence, TreasureRoomKeepsTheLevelNumber) {

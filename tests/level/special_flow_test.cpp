@@ -19,6 +19,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "support.h"
+#include "ui/saves.h"
 #include "ui/ui.h"
 
 namespace {
@@ -107,6 +108,7 @@ struct SpecialFlow : ::testing::Test {
         intro = false;
         bosskillist.clear();
         storeunlocked = true;
+        currentSave = 1;  // a slot was chosen: a level change saves and shows the icon
         storeItm.assign(90, xitm{});
         dispMusic = 2;
         switchmusic(5);
@@ -115,6 +117,7 @@ struct SpecialFlow : ::testing::Test {
     void TearDown() override {
         bosskillist.clear();
         storeunlocked = false;
+        currentSave = 0;
         storeItm.assign(90, xitm{});
         freshrun();
     }

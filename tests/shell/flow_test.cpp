@@ -8,6 +8,7 @@ TEST_F(Game, LongScriptedSessionKeepsPanelsPauseAndCursorConsistent) {
     playing();
     seedrand(77);
     int64_t unpaused = 0;
+    int64_t closes = 0;  // frames the character screen closed in
     const int32_t levT0 = levT;
     const int keys[] = {KEY_TAB, KEY_ESCAPE, KEY_ONE, KEY_TWO, KEY_THREE, KEY_FOUR};
     for (int f = 0; f < 3000; f++) {
@@ -20,9 +21,11 @@ TEST_F(Game, LongScriptedSessionKeepsPanelsPauseAndCursorConsistent) {
         if (randBelow(40) == 0) pl.quik[static_cast<size_t>(randBelow(4))].nm = "hp potion full";
 
         const bool wasPaused = pause_;
+        const bool wasCharscr = charscr;
         const Vector2 mouse = GetMousePosition();  // what this frame's input step reads
         frame();
         unpaused += !wasPaused;
+        closes += wasCharscr && !charscr;
 
         // outside the camp the world stops exactly while a panel is open
         ASSERT_EQ(pause_, charscr || options) << "frame " << f;
@@ -33,6 +36,9 @@ TEST_F(Game, LongScriptedSessionKeepsPanelsPauseAndCursorConsistent) {
         ASSERT_LE(gameCursor.y, scrHF32);
         ASSERT_EQ(cursorV2.x, mouseoff ? gameCursor.x : mouse.x);
     }
-    EXPECT_EQ(levT - levT0, unpaused);
+    // A click on the character screen's close box unpauses the world in the
+    // draw pass, so that frame's update may already count.
+    EXPECT_GE(levT - levT0, unpaused);
+    EXPECT_LE(levT - levT0, unpaused + closes);
     EXPECT_EQ(frames, 3000);
 }

@@ -292,9 +292,9 @@ TEST(Countdown, ANewRunClearsTheItemStateAndTheCandyCanesStartAtZero) {
     for (const xactrow &r : actrows()) EXPECT_EQ(*r.t, 0) << r.nm;
     EXPECT_EQ(throwingknifenum + gasmasknum + flamingonum + beartrapnum + candycanenum, 0);
     EXPECT_FALSE(toxic || telBase || telCntr);
-    // the message gate and the banner keep running
-    EXPECT_EQ(msgT, 50);
-    EXPECT_EQ(toptxT, 50);
+    // the new run's first level ends the message gate and the banner
+    EXPECT_EQ(msgT, 0);
+    EXPECT_EQ(toptxT, 0);
 }
 
 }  // namespace
