@@ -54,10 +54,12 @@ void reset() {
     treasureroom = false;
     beltAtk = 0;
     poisongasCount = 0;
-    // The stairs' wait starts from its full value, as in the first run: from
-    // 0 it would count below 0 and the stairs would not take the hero until
-    // he stepped off them once.
+    // The stairs' and the teleporter pad's waits start from their full
+    // values, as in the first run: from 0 they would count below 0 and not
+    // act until the hero stepped off once.
     exitPauseT = fps * 2;
+    teleportPauseT = fps * 2;
+    teleporting = false;
     inchest = inchestslot = false;
 
     resetunlocks();
