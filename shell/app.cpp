@@ -22,6 +22,7 @@
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+#include "ui/pages.h"
 #include "ui/ui.h"
 #include "world/world.h"
 
@@ -131,6 +132,8 @@ void resetstartvalues() {
     resetharm();
     // The camp screen's flags, notices, effects and floor.
     resetcampscreen();
+    // The intro, start screen, options and end pages and the display mode.
+    resetpages();
 }
 
 }  // namespace
