@@ -236,10 +236,10 @@ void drawwayout() {
     }
     figureback();
     if (treasureroom) makelevel();
-    if (storeunlocked) savestore();
+    const bool saved = storeunlocked && savestore();
     baseon = false;
     pause_ = false;
-    saveT = 2 * fps;
+    if (saved) saveT = 2 * fps;
     switchmusic(treasureroom ? 3 : dungeonmusic(dispMusic));
     introAnim.x = strip.X;
     exitcollis = false;

@@ -194,8 +194,7 @@ void makelevel() {
     std::vector<xmsg> storelines;
     if (levNumDis > 0 && storeunlocked) {
         storelines = movechesttostore();
-        savestore();
-        saveT = fps * 2;
+        if (savestore()) saveT = fps * 2;
     }
 
     for (xitm &it : pl.invn) it.noChestMove = false;

@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "ui/pages.h"
+#include "ui/saves.h"
 #include "ui/ui.h"
 #include "world/world.h"
 
@@ -132,6 +133,8 @@ void resetstartvalues() {
     resetharm();
     // The camp screen's flags, notices, effects and floor.
     resetcampscreen();
+    // The save slots.
+    resetsaves();
     // The intro, start screen, options and end pages and the display mode.
     resetpages();
 }

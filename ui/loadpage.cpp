@@ -7,11 +7,8 @@
 #include "camp/camp.h"
 #include "shell/shell.h"
 #include "ui/pages.h"
+#include "ui/saves.h"
 #include "ui/ui.h"
-
-extern bool save1, save2, save3;
-extern std::vector<xitm> savestore1, savestore2, savestore3;
-extern int64_t currentSave;
 
 int64_t savenum;
 int64_t selSave;
@@ -53,7 +50,7 @@ void drawloadbox(int64_t k) {
 void loadslot() {
     currentSave = selSave;
     reset();
-    for (size_t i = 0; i < storeItm.size(); i++) storeItm[i] = xitm{};
+    // Emptied, then the slot's stacks packed from the first place.
     makestorefromslot(selSave);
     options = false;
     baseon = true;
@@ -72,17 +69,8 @@ bool checkslotsaved(int64_t k) {
     return false;
 }
 
-const std::vector<xitm> &findslotstore(int64_t k) {
-    if (k == 2) return savestore2;
-    if (k == 3) return savestore3;
-    return savestore1;
-}
-
 void makestorefromslot(int64_t k) {
-    const std::vector<xitm> &list = findslotstore(k);
-    if (storeItm.size() < 90) storeItm.resize(90);
-    const size_t n = std::min<size_t>(list.size(), 90);
-    for (size_t i = 0; i < n; i++) storeItm[i] = list[i];
+    loadslotstore(k);
     storeunlocked = true;
     for (size_t i = 0; i < base.nm.size() && i < base.unlock.size(); i++) {
         if (base.nm[i] == "store room") base.unlock[i] = true;

@@ -42,8 +42,9 @@ extern bool end1, end2;
 extern float endfd, endfd2;
 extern bool endgameclose;  // the credits shown are the final ones: a press quits
 
-// The credits' names, in their order.
+// The credits' names, in their order, and where each is drawn.
 extern const std::vector<std::string> creditlist;
+std::vector<Vector2> collectcreditplaces();
 
 // ------------------------------------------------------------------ widgets
 
@@ -72,10 +73,9 @@ void drawload();
 
 // --------------------------------------------------------- slots, quitting
 
-// Does slot k (1 to 3) hold a save, and its item stacks.
+// Does slot k (1 to 3) hold a save.
 bool checkslotsaved(int64_t k);
-const std::vector<xitm> &findslotstore(int64_t k);
-// Fills the empty store room from slot k and unlocks it.
+// The store room becomes slot k's stacks, and is unlocked.
 void makestorefromslot(int64_t k);
 // Saves while the store room is unlocked, stops the track and asks the shell
 // to end the loop after this frame.

@@ -9,9 +9,8 @@
 #include "shell/util.h"
 #include "ui/hud.h"
 #include "ui/pages.h"
+#include "ui/saves.h"
 #include "ui/ui.h"
-
-extern int64_t currentSave;
 
 bool delsave;
 int64_t delsaveNum;

@@ -1,0 +1,307 @@
+// The save slots on disk: hostile files, the round trip, failed writes and the
+// start-up read.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "camp/camp.h"
+#include "content/content.h"
+#include "scratch.h"
+#include "shell/app.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+#include "support/game_env.h"
+#include "ui/saves.h"
+#include "ui/ui.h"
+
+[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
+
+namespace {
+
+xitm makestack(int64_t row, int64_t n) {
+    xitm it = itmlist[static_cast<size_t>(row)];
+    it.numof = n;
+    return it;
+}
+
+// Slot 1 as it stood before the read: a save holding one stack no file has.
+void markslot1() {
+    save1 = true;
+    savestore1 = {makestack(7, 77)};
+}
+
+bool list1kept() { return savestore1.size() == 1 && savestore1[0].listNum == 7 && savestore1[0].numof == 77; }
+
+std::string repeat(const std::string &s, size_t n) {
+    std::string out;
+    out.reserve(s.size() * n);
+    for (size_t k = 0; k < n; k++) out += s;
+    return out;
+}
+
+// What slot 1 should come to: no save (its old list left alone), kept as it
+// was, or a save of these (row, count) stacks.
+enum class xend { nosave, kept, saved };
+struct xhostile {
+    const char *name;
+    std::string bytes;  // "<missing>" and "<folder>" stand for no file and a folder
+    xend end;
+    std::vector<xslotpair> stacks;
+};
+
+std::vector<xhostile> hostilefiles() {
+    using std::string;
+    return {
+        {"missing", "<missing>", xend::nosave, {}},
+        {"empty file", "", xend::saved, {}},
+        {"cleared", "777777777", xend::nosave, {}},
+        {"cleared then pairs", "777777777,43,3,", xend::nosave, {}},
+        {"row 131", "131,1,43,3,", xend::saved, {{43, 3}}},
+        {"row -1", "-1,1,43,3,", xend::saved, {{43, 3}}},
+        {"row 2^63", "9223372036854775808,1,43,3,", xend::saved, {{43, 3}}},
+        {"count 0", "43,0,5,2,", xend::saved, {{5, 2}}},
+        {"count -5", "43,-5,", xend::saved, {}},
+        {"count 10^30", "43,1000000000000000000000000000000,", xend::saved, {{43, kStackMax}}},
+        {"no final comma", "43,3", xend::saved, {{43, 3}}},
+        {"odd field count", "43,3,104", xend::saved, {{43, 3}}},
+        {"letters", "ab,3,43,x,43,2,", xend::saved, {{43, 2}}},
+        {"blanks", " 43,3,43 ,3,4 3,1,43,4,", xend::saved, {{43, 4}}},
+        {"signs", "+43,+3,--5,1,", xend::saved, {{43, 3}}},
+        {"binary with NUL", string("43\0,3,\xff\xfe,1,\0,\0,43,2,", 20), xend::saved, {{43, 2}}},
+        {"cut mid-pair", "43,3,10", xend::saved, {{43, 3}}},
+        {"only commas", ",,,,,,", xend::saved, {}},
+        {"100,000 pairs", repeat("43,3,", 100000), xend::saved, {}},
+        {"over the size cap", repeat("43,3,", kSaveFileMax / 5 + 10), xend::kept, {}},
+        {"folder in its place", "<folder>", xend::kept, {}},
+    };
+}
+
+}  // namespace
+
+TEST(Slots, HostileFilesLoadToASaneStoreRoomOrToNoSave) {
+    for (const xhostile &h : hostilefiles()) {
+        SCOPED_TRACE(h.name);
+        xscratch scratch;
+        if (h.bytes == "<folder>") std::filesystem::create_directories("save/1s.ave");
+        else if (h.bytes != "<missing>") writefile("save/1s.ave", h.bytes);
+        markslot1();
+
+        testing::internal::CaptureStdout();
+        readsaves();
+        const std::string out = testing::internal::GetCapturedStdout();
+        const bool failedread = h.bytes == "<missing>" || h.end == xend::kept;
+        EXPECT_EQ(out.find("File reading error save/1s.ave") != std::string::npos, failedread) << out;
+
+        for (const xitm &it : savestore1) {
+            ASSERT_GE(it.listNum, 0);
+            ASSERT_LT(it.listNum, static_cast<int64_t>(itmlist.size()));
+            EXPECT_EQ(it.nm, itmlist[static_cast<size_t>(it.listNum)].nm);
+            EXPECT_GE(it.numof, 1);
+            EXPECT_LE(it.numof, kStackMax);
+        }
+        EXPECT_LE(savestore1.size(), kStoreSlots);
+        if (h.end != xend::saved) {
+            EXPECT_EQ(save1, h.end == xend::kept);
+            EXPECT_TRUE(list1kept());
+        }
+        if (h.end != xend::saved) continue;
+        ASSERT_TRUE(save1);
+        if (h.name == std::string("100,000 pairs")) {
+            EXPECT_EQ(savestore1.size(), kStoreSlots);
+            continue;
+        }
+        ASSERT_EQ(savestore1.size(), h.stacks.size());
+        for (size_t k = 0; k < h.stacks.size(); k++) {
+            EXPECT_EQ(savestore1[k].listNum, h.stacks[k].row);
+            EXPECT_EQ(savestore1[k].numof, h.stacks[k].count);
+        }
+    }
+}
+
+// A missing first slot hides neither of the others.
+TEST(Slots, EachSlotIsReadOnItsOwn) {
+    xscratch scratch;
+    writefile("save/2s.ave", "43,3,");
+    writefile("save/3s.ave", "");
+    markslot1();
+    save2 = save3 = false;
+    testing::internal::CaptureStdout();
+    readsaves();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("File reading error"), 0u) << out;
+    EXPECT_FALSE(save1);
+    EXPECT_TRUE(save2);
+    ASSERT_EQ(savestore2.size(), 1u);
+    EXPECT_EQ(savestore2[0].nm, itmlist[43].nm);
+    EXPECT_TRUE(save3);
+    EXPECT_TRUE(savestore3.empty());
+}
+
+TEST(Slots, StoreRoomWithGapsIsWrittenAsPairsAndComesBackPacked) {
+    xscratch scratch;
+    currentSave = 2;
+    storeItm.assign(kStoreSlots, xitm{});
+    storeItm[0] = makestack(43, 3);
+    storeItm[5] = makestack(104, 1);
+    ASSERT_TRUE(savestore());
+    EXPECT_EQ(readfile("save/2s.ave"), "43,3,104,1,");
+    EXPECT_FALSE(std::filesystem::exists("save/2s.ave.tmp"));
+
+    readsaves();
+    loadslotstore(2);
+    ASSERT_EQ(storeItm.size(), kStoreSlots);
+    EXPECT_EQ(storeItm[0].nm, itmlist[43].nm);
+    EXPECT_EQ(storeItm[1].nm, itmlist[104].nm);
+    EXPECT_EQ(storeItm[1].numof, 1);
+    EXPECT_TRUE(storeItm[2].nm.empty());
+
+    // An unlocked empty store room is a 0-byte file and still a save.
+    storeItm.assign(kStoreSlots, xitm{});
+    ASSERT_TRUE(savestore());
+    EXPECT_EQ(std::filesystem::file_size("save/2s.ave"), 0u);
+    save2 = false;
+    readsaves();
+    EXPECT_TRUE(save2);
+    EXPECT_TRUE(savestore2.empty());
+}
+
+TEST(Slots, RoundTripOverRandomStoreRoomsKeepsTheBytes) {
+    xscratch scratch;
+    std::mt19937_64 gen(2411);
+    const int64_t rows = static_cast<int64_t>(itmlist.size());
+    for (int round = 0; round < 120; round++) {
+        storeItm.assign(kStoreSlots, xitm{});
+        for (xitm &slot : storeItm) {
+            if (gen() % 3 == 0) continue;  // a gap
+            const int64_t row = static_cast<int64_t>(gen() % static_cast<uint64_t>(rows));
+            const int64_t n = gen() % 4 == 0 ? kStackMax - static_cast<int64_t>(gen() % 3)
+                                             : 1 + static_cast<int64_t>(gen() % 99);
+            slot = makestack(row, n);
+        }
+        currentSave = 1 + round % 3;
+        const std::string path = makeslotpath(currentSave);
+        ASSERT_TRUE(savestore());
+        const std::string first = readfile(path);
+        ASSERT_EQ(first, makeslottext(storeItm));
+        readsaves();
+        loadslotstore(currentSave);
+        ASSERT_TRUE(savestore());
+        ASSERT_EQ(readfile(path), first) << "round " << round;
+    }
+}
+
+TEST(Slots, NoSlotChosenWritesNothing) {
+    xscratch scratch;
+    currentSave = 0;
+    storeItm.assign(kStoreSlots, xitm{});
+    storeItm[0] = makestack(43, 3);
+    EXPECT_FALSE(savestore());
+    EXPECT_FALSE(std::filesystem::exists("save"));
+}
+
+TEST(Slots, MissingFolderIsCreatedAndNoFileIsWorldWritable) {
+    xscratch scratch;
+    umask(0);  // the files' own modes, not the user's mask, keep them safe
+    currentSave = 3;
+    storeItm.assign(kStoreSlots, xitm{});
+    ASSERT_TRUE(savestore());
+    clearsave(1);
+    umask(022);
+    for (const char *path : {"save/3s.ave", "save/1s.ave"}) {
+        struct stat st {};
+        ASSERT_EQ(stat(path, &st), 0) << path;
+        EXPECT_EQ(st.st_mode & 0777, 0644u) << path;
+    }
+}
+
+namespace {
+ssize_t failingwrite(int, const void *, size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+ssize_t shortwrite(int fd, const void *buf, size_t n) { return ::write(fd, buf, n > 3 ? 3 : n); }
+}  // namespace
+
+TEST(Slots, FailedWriteLeavesTheOldSlotAndReportsIt) {
+    xscratch scratch;
+    writefile("save/1s.ave", "43,3,");
+    currentSave = 1;
+    storeItm.assign(kStoreSlots, xitm{});
+    storeItm[0] = makestack(104, 9);
+    msg.clear();
+    savewrite = failingwrite;
+    testing::internal::CaptureStdout();
+    const bool saved = savestore();
+    const std::string out = testing::internal::GetCapturedStdout();
+    savewrite = ::write;
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readfile("save/1s.ave"), "43,3,");
+    EXPECT_FALSE(std::filesystem::exists("save/1s.ave.tmp"));
+    EXPECT_NE(out.find("save/1s.ave"), std::string::npos) << out;
+    ASSERT_FALSE(msg.empty());
+    EXPECT_EQ(msg.back().col.r, RED.r);
+
+    // A failed clear leaves the flag; short writes still write everything.
+    save1 = true;
+    savewrite = failingwrite;
+    testing::internal::CaptureStdout();
+    clearsave(1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(save1);
+    EXPECT_EQ(readfile("save/1s.ave"), "43,3,");
+    savewrite = shortwrite;
+    EXPECT_TRUE(savestore());
+    savewrite = ::write;
+    EXPECT_EQ(readfile("save/1s.ave"), "104,9,");
+}
+
+TEST(Slots, ClearedSlotReadsAsNoSaveAndKeepsItsList) {
+    xscratch scratch;
+    writefile("save/2s.ave", "43,3,");
+    readsaves();
+    ASSERT_TRUE(save2);
+    clearsave(2);
+    EXPECT_FALSE(save2);
+    EXPECT_EQ(readfile("save/2s.ave"), "777777777");
+    save2 = true;
+    readsaves();
+    EXPECT_FALSE(save2);
+    ASSERT_EQ(savestore2.size(), 1u);  // the old list stays in memory
+    clearsave(0);
+    clearsave(4);
+    EXPECT_FALSE(std::filesystem::exists("save/0s.ave"));
+    EXPECT_FALSE(std::filesystem::exists("save/4s.ave"));
+}
+
+TEST(Slots, LoadCopiesAtMostTheStoreRoomsSlots) {
+    savestore1.assign(120, makestack(43, 1));
+    savestore1[89].numof = 89;
+    loadslotstore(1);
+    ASSERT_EQ(storeItm.size(), kStoreSlots);
+    EXPECT_EQ(storeItm[89].numof, 89);
+}
+
+TEST(Slots, StartUpWithOnlySlotsTwoAndThreeReadsBoth) {
+    stopGame();
+    {
+        xscratch scratch;
+        writefile("save/2s.ave", "43,3,");
+        writefile("save/3s.ave", "104,2,5,1,");
+        testing::internal::CaptureStdout();
+        startGame();
+        testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(save1);
+        EXPECT_TRUE(save2);
+        EXPECT_TRUE(save3);
+        EXPECT_EQ(savestore2.size(), 1u);
+        EXPECT_EQ(savestore3.size(), 2u);
+        EXPECT_EQ(currentSave, 0);
+        stopGame();
+    }
+    startGame();
+}

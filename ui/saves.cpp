@@ -1,0 +1,152 @@
+// The save slots. A slot file is rewritten whole through a temporary file and
+// a rename, so a failed or cut write leaves the old slot as it was; a store
+// room lost to a half-written file would be lost for good.
+#include "ui/saves.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "camp/camp.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+#include "ui/ui.h"
+
+int64_t currentSave;
+bool save1, save2, save3;
+std::vector<xitm> savestore1, savestore2, savestore3;
+ssize_t (*savewrite)(int fd, const void *buf, std::size_t n) = ::write;
+
+namespace {
+
+constexpr const char *kCleared = "777777777";
+
+bool &findslotflag(int64_t num) { return num == 1 ? save1 : num == 2 ? save2 : save3; }
+std::vector<xitm> &findslotlist(int64_t num) { return num == 1 ? savestore1 : num == 2 ? savestore2 : savestore3; }
+
+// One line on standard output naming what failed and why.
+void printsyserror(const std::string &what, int err) {
+    std::printf("%s: %s\n", what.c_str(), std::strerror(err));
+    std::fflush(stdout);
+}
+
+// Writes text as slot num's file through a temporary file beside it. Returns
+// 0 on success, else the errno of the step that failed (already printed).
+int writeslotfile(int64_t num, const std::string &text) {
+    if (mkdir("save", 0755) != 0 && errno != EEXIST) {
+        const int err = errno;
+        printsyserror("save", err);
+        return err;
+    }
+    const std::string path = makeslotpath(num);
+    const std::string tmp = path + ".tmp";
+    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        printsyserror(tmp, err);
+        return err;
+    }
+    int err = 0;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = savewrite(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (err == 0 && fsync(fd) != 0) err = errno;
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
+        printsyserror(path, err);
+        unlink(tmp.c_str());
+    }
+    return err;
+}
+
+enum class xreadresult { ok, missing, failed };
+
+// The whole file, or why not (printed as the reading error).
+xreadresult readslotfile(const std::string &path, std::string &text) {
+    int err = 0;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) err = errno;
+    if (fd >= 0) {
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                err = errno;
+                break;
+            }
+            if (n == 0) break;
+            text.append(buf, static_cast<std::size_t>(n));
+            if (text.size() > kSaveFileMax) {
+                err = EFBIG;
+                break;
+            }
+        }
+        close(fd);
+    }
+    if (err == 0) return xreadresult::ok;
+    std::printf("File reading error %s: %s\n", path.c_str(), std::strerror(err));
+    std::fflush(stdout);
+    return err == ENOENT ? xreadresult::missing : xreadresult::failed;
+}
+
+}  // namespace
+
+bool savestore() {
+    if (currentSave < 1 || currentSave > 3) return false;
+    if (writeslotfile(currentSave, makeslottext(storeItm)) == 0) return true;
+    admsg("the store room could not be saved", RED);
+    return false;
+}
+
+void clearsave(int64_t num) {
+    if (num < 1 || num > 3) return;
+    if (writeslotfile(num, kCleared) == 0) findslotflag(num) = false;
+}
+
+void readsaves() {
+    const int64_t rows = static_cast<int64_t>(itmlist.size());
+    for (int64_t num = 1; num <= 3; num++) {
+        std::string text;
+        const xreadresult r = readslotfile(makeslotpath(num), text);
+        if (r == xreadresult::missing) findslotflag(num) = false;
+        if (r != xreadresult::ok) continue;
+        const xslottext slot = parseslot(text, rows);
+        findslotflag(num) = slot.saved;
+        if (!slot.saved) continue;
+        std::vector<xitm> &list = findslotlist(num);
+        list.clear();
+        for (const xslotpair &p : slot.pairs) {
+            xitm it = itmlist[static_cast<std::size_t>(p.row)];
+            it.numof = p.count;
+            list.push_back(it);
+        }
+    }
+}
+
+void loadslotstore(int64_t num) {
+    if (num < 1 || num > 3) return;
+    const std::vector<xitm> &list = findslotlist(num);
+    storeItm.assign(kStoreSlots, xitm{});
+    for (std::size_t k = 0; k < list.size() && k < kStoreSlots; k++) storeItm[k] = list[k];
+}
+
+void resetsaves() {
+    currentSave = 0;
+    save1 = save2 = save3 = false;
+    savestore1.clear();
+    savestore2.clear();
+    savestore3.clear();
+    savewrite = ::write;
+}
