@@ -107,21 +107,32 @@ void drawexit() {
     DrawText(note.c_str(), centredx(note, c.x, tx2), static_cast<int>(top + h + b / 2), tx2, WHITE);
 }
 
-void drawcredits() {
-    const std::string title = "thanks to all these people...";
-    drawthree(title, centredx(title, cnt.x, tx5), 40, tx5, YELLOW, BLACK, MAGENTA, 4, 2);
+std::vector<Vector2> collectcreditplaces() {
     const int left = static_cast<int>(storeRec.x);
     const int right = static_cast<int>(storeRec.x + storeRec.width);
     int x = left;
     int y = 110;
+    std::vector<Vector2> places;
     for (size_t i = 0; i < creditlist.size(); i++) {
         const int w = MeasureText(creditlist[i].c_str(), tx3);
+        // A name that would cross the right edge starts the next row whole.
         if (x + w > right) {
             x = left;
             y += tx3 + tx3 / 3;
         }
-        drawthree(creditlist[i], x, y, tx3, MAGENTA, BLACK, WHITE, 2, 1);
+        places.push_back({static_cast<float>(x), static_cast<float>(y)});
         x += w + 2 * tx3;
+    }
+    return places;
+}
+
+void drawcredits() {
+    const std::string title = "thanks to all these people...";
+    drawthree(title, centredx(title, cnt.x, tx5), 40, tx5, YELLOW, BLACK, MAGENTA, 4, 2);
+    const std::vector<Vector2> places = collectcreditplaces();
+    for (size_t i = 0; i < places.size(); i++) {
+        drawthree(creditlist[i], static_cast<int>(places[i].x), static_cast<int>(places[i].y), tx3, MAGENTA, BLACK,
+                  WHITE, 2, 1);
     }
     if (clickT != 0 || !(inpL || inpR)) return;
     if (endgameclose) quitgame();
