@@ -79,6 +79,8 @@ TEST_F(Options, VolumeStepsByKeysStickAndPadOnlyWhileHoveredAndStopsAtItsBounds)
     EXPECT_EQ(countsound(44), 2) << "two real changes, each applied once";
     EXPECT_FLOAT_EQ(lastvalue("SetMasterVolume"), 1.0f);
     EXPECT_FLOAT_EQ(rltest::musicVolume(music[static_cast<size_t>(currentMusic)]), 1.0f);
+    click(adjarrow(210, true, false));
+    EXPECT_EQ(volume, 10) << "the adjuster does not wrap either";
     holdstick(-1, 14);
     EXPECT_EQ(volume, 0);
     tapPad(GAMEPAD_BUTTON_LEFT_FACE_LEFT);
