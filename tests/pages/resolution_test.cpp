@@ -182,6 +182,8 @@ TEST_F(Resolution, MonitorsOfNeitherFamilyShowEveryEntryAndNeverResize) {
             want.push_back(static_cast<int64_t>((static_cast<size_t>(m.current) + k) % m.entries.size()));
         }
         EXPECT_EQ(seen, want);
-        if (m.entries.size() > 1) EXPECT_EQ(windowType, 1) << "a framed window of the start-up size";
+        if (m.entries.size() > 1) {
+            EXPECT_EQ(windowType, 1) << "a framed window of the start-up size";
+        }
     }
 }
