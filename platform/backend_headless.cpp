@@ -27,6 +27,7 @@ struct Window {
     long long frames = 0;
     bool audioReady = false;
     float masterVolume = 1.0f;
+    int x = 0, y = 0;
 };
 Window g_win;
 
@@ -48,6 +49,7 @@ struct AudioItem {
 };
 std::map<void *, AudioItem> g_audio;
 std::map<unsigned int, std::string> g_textures;  // live textures and the files they came from
+std::map<unsigned int, std::string> g_shaders;   // loaded shaders and their fragment files
 int g_audioTag = 0;
 
 double now() { return static_cast<double>(g_win.frames) / 60.0; }
@@ -107,6 +109,11 @@ bool musicPlaying(Music m) {
     return a && a->playing;
 }
 const char *backendName() { return "headless"; }
+std::string shaderFile(Shader shader) {
+    auto it = g_shaders.find(shader.id);
+    return it == g_shaders.end() ? "" : it->second;
+}
+Vector2 windowPosition() { return {static_cast<float>(g_win.x), static_cast<float>(g_win.y)}; }
 int liveTextures(const std::string &file) {
     int n = 0;
     for (const auto &[id, f] : g_textures) n += file.empty() || f == file;
@@ -170,7 +177,10 @@ void SetWindowSize(int w, int h) {
     g_win.width = w;
     g_win.height = h;
 }
-void SetWindowPosition(int, int) {}
+void SetWindowPosition(int x, int y) {
+    g_win.x = x;
+    g_win.y = y;
+}
 void SetWindowTitle(const char *) {}
 int GetScreenWidth() { return g_win.width; }
 int GetScreenHeight() { return g_win.height; }
@@ -229,9 +239,10 @@ RenderTexture2D LoadRenderTexture(int w, int h) {
     RenderTexture2D r{};
     r.id = g_nextId++;
     r.texture = Texture2D{g_nextId++, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    g_textures[r.texture.id] = rltest::kRenderTarget;
     return r;
 }
-void UnloadRenderTexture(RenderTexture2D) {}
+void UnloadRenderTexture(RenderTexture2D target) { g_textures.erase(target.texture.id); }
 Image LoadImage(const char *fileName) {
     Image img{};
     int comp = 0;
@@ -255,10 +266,12 @@ Shader LoadShader(const char *, const char *fsFileName) {
         rlx::reportLoadFailure("SHADER", fsFileName, why + "; using the default shader");
         return Shader{kDefaultShader, nullptr};
     }
-    return Shader{fsFileName ? g_nextId++ : kDefaultShader, nullptr};
+    if (!fsFileName) return Shader{kDefaultShader, nullptr};
+    g_shaders[g_nextId] = fsFileName;
+    return Shader{g_nextId++, nullptr};
 }
 Shader LoadShaderFromMemory(const char *, const char *fs) { return Shader{fs ? g_nextId++ : kDefaultShader, nullptr}; }
-void UnloadShader(Shader) {}
+void UnloadShader(Shader shader) { g_shaders.erase(shader.id); }
 bool IsShaderReady(Shader s) { return s.id != 0; }
 int GetShaderLocation(Shader, const char *) { return -1; }
 void SetShaderValue(Shader, int, const void *, int) {}

@@ -76,6 +76,12 @@ long long musicUpdates(Music music);  // UpdateMusicStream calls on it
 // Headless only: how many textures loaded from `file` (all, for "") are
 // still loaded, i.e. not yet passed to UnloadTexture.
 int liveTextures(const std::string &file = "");
+// Render textures count among them under this name.
+inline const std::string kRenderTarget = "<render texture>";
+// Headless only: the fragment file a loaded shader came from ("" once unloaded
+// or for the default shader), and where the window was last placed.
+std::string shaderFile(Shader shader);
+Vector2 windowPosition();
 
 // Both backends: which backend this binary runs ("headless" or "sdl").
 const char *backendName();

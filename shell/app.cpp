@@ -24,6 +24,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "ui/charscr.h"
+#include "ui/pages.h"
 #include "ui/saves.h"
 #include "ui/ui.h"
 #include "world/world.h"
@@ -143,6 +144,8 @@ void resetstartvalues() {
     // The save slots, the character screen and its menus.
     resetsaves();
     resetcharscr();
+    // The intro, start screen, options and end pages and the display mode.
+    resetpages();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::string exitmsg;
 const std::vector<std::string> exitTxt = {
     "leaving so soon", "ready to go", "we'll miss you", "too much dungeoneering", "goodbye kind sir",
     "try and get some fresh air", "exit or not to exit that is the question", "i'll be waiting",
-    "tell your friends", "buy 1k fb likes for $1", "advertise here contact me", "we only just met",
+    "tell your friends", "a thousand likes for one dollar", "advertise here contact me", "we only just met",
     "slogans r us", "that's all folks",
 };
 

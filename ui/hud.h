@@ -42,8 +42,7 @@ std::string makexpline(int64_t xp);
 // The minimap colour of room i of the current level.
 Color findroomcolour(int64_t i);
 
-// Pages, overlays and HUD slots the passes hand to; stand-ins until their
-// screens land.
+// Pages, overlays and HUD slots the passes hand to.
 void drawIntro();
 void drawStartScreen();
 void drawgameover();

@@ -280,12 +280,7 @@ std::string makestatustext(const xstatrow &row, bool hovered) {
 
 void drawnocam() {
     if (debug) drawdevreadout();
-    const bool wasIntro = intro;
-    const bool wasStart = startScreen;
     drawpage();
-    // stand-in until the intro and start screen land: the frame of a
-    // hand-over ends here, so the camp starts on the frame after, as before.
-    if (wasIntro != intro || wasStart != startScreen) return;
     DrawRectangle(0, 0, scrW32, 3, BLACK);
     DrawRectangle(0, scrH32 - 3, scrW32, 3, BLACK);
     DrawRectangle(0, 0, 3, scrH32, BLACK);

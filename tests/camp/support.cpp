@@ -21,7 +21,10 @@ void Camp::start(int w, int h, uint64_t seed) {
     seedrand(seed);
     startGame();
     started = true;
-    frame(2);
+    // Straight into the camp, as choosing an empty slot leaves the game.
+    intro = startScreen = false;
+    baseon = true;
+    switchmusic(2);
     ASSERT_TRUE(baseon);
     ASSERT_FALSE(startScreen);
 }

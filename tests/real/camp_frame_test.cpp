@@ -57,6 +57,10 @@ void run(int n) {
 
 TEST(CampFrames, NewRunEverythingUnlockedAndThePortal) {
     startGame();
+    // Straight into the camp, as choosing an empty slot leaves the game.
+    intro = startScreen = false;
+    baseon = true;
+    switchmusic(2);
     run(40);
     ASSERT_TRUE(baseon);
     const long whole = static_cast<long>(scrW32) * scrH32;

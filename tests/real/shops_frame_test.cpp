@@ -16,6 +16,7 @@
 #include "sdl/rl_sdl.h"
 #include "shell/app.h"
 #include "shell/shell.h"
+#include "ui/ui.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ xitm stack(const std::string &nm, int64_t n) {
 
 TEST(ShopFrames, ApothecaryShedAndBook) {
     startGame();
+    // Straight into the camp, as choosing an empty slot leaves the game.
+    intro = startScreen = false;
+    baseon = true;
+    switchmusic(2);
     run(40);
     ASSERT_TRUE(baseon);
     const long whole = static_cast<long>(scrW32) * scrH32;

@@ -16,7 +16,8 @@ TEST_F(Game, LongScriptedSessionKeepsPanelsPauseAndCursorConsistent) {
         in.keys[keys[randBelow(6)]] = randBelow(8) == 0;
         in.axes[GAMEPAD_AXIS_RIGHT_X] = randBelow(3) == 0 ? rF32(-1, 1) : 0;
         in.axes[GAMEPAD_AXIS_RIGHT_Y] = randBelow(3) == 0 ? rF32(-1, 1) : 0;
-        if (randBelow(50) == 0) in.mouse = {rF32(0, 1600), rF32(0, 900)};
+        // the pointer stays inside the window, which the options may shrink
+        if (randBelow(50) == 0) in.mouse = {rF32(0, scrWF32), rF32(0, scrHF32)};
         in.mouseButtons[MOUSE_BUTTON_LEFT] = randBelow(4) == 0;
         if (randBelow(40) == 0) pl.quik[static_cast<size_t>(randBelow(4))].nm = "hp potion full";
 

@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "ui/hud.h"
+#include "ui/pages.h"
 #include "ui/ui.h"
 
 namespace {
@@ -190,16 +191,24 @@ TEST_F(Hud, WhatEachStateDraws) {
 }
 
 TEST_F(Hud, IntroHandsOverToTheStartScreenAndThenTheCamp) {
+    // The title confirmed and its cover complete.
     intro = pause_ = true;
-    auto draws = drawpass();
+    gamestartT = 0;
+    introT1 = introT2 = introT3 = 0;
+    endIntro = true;
+    introfd2 = 1;
+    drawpass();
     EXPECT_FALSE(intro);
     EXPECT_TRUE(startScreen);
-    const float spin = curRo;
-    draws = drawpass();
+    // An empty slot chosen and the portal at its end.
+    selSave = 1;
+    introAnim.x = anm[204].X + anm[204].frames * anm[204].W;
+    drawpass();
     EXPECT_FALSE(startScreen);
     EXPECT_TRUE(baseon);
-    EXPECT_EQ(curRo, spin);  // a hand-over frame draws nothing more
+    EXPECT_EQ(selSave, 0);
     baseon = false;
+    pause_ = false;
 }
 
 TEST_F(Hud, SavingIconHidesTheBannerAndStandsStillWhilePaused) {
@@ -221,8 +230,12 @@ TEST_F(Hud, SavingIconHidesTheBannerAndStandsStillWhilePaused) {
     drawpass();
     EXPECT_EQ(saveT, 0);
     EXPECT_EQ(textsofpass(), 2);  // the banner is back for the time it has left
+    // With the options open the panel's own texts only.
     options = true;
-    EXPECT_EQ(textsofpass(), 0);
+    const int panel = textsofpass();
+    toptxT = 0;
+    EXPECT_EQ(textsofpass(), panel);
+    options = false;
 }
 
 TEST_F(Hud, SavingStripStepsEveryFifthFrameAndWraps) {
