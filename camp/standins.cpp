@@ -27,9 +27,6 @@ void drawshoppanel(bool &flag, const char *title) {
 }
 }  // namespace
 
-// stand-in until the store room lands.
-void drawStore() { drawshoppanel(storeon, "store room"); }
-
 // stand-ins until the apothecary lands: plain copies of the item rows, recipes
 // as the catalogue gives them.
 void makePotionList() { potionList = copyrows(0, 17); }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "camp/camp.h"
+#include "camp/store.h"
 #include "combat/combat.h"
 #include "combat/harm_needs.h"
 #include "content/content.h"
@@ -131,6 +132,8 @@ void resetstartvalues() {
     resetharm();
     // The camp screen's flags, notices, effects and floor.
     resetcampscreen();
+    // The store room screen's menus, info view and message line.
+    resetstore();
 }
 
 }  // namespace
