@@ -10,6 +10,7 @@
 #include "rl_test.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+#include "ui/ui.h"
 
 void Store::open(uint64_t seed) {
     start(1920, 1080, seed);
@@ -57,17 +58,23 @@ void aim(Rectangle shop, Ptr how) {
     const Vector2 want = GetWorldToScreen2D(makecnt(shop), camStrucs);
     rltest::LiveInput &in = rltest::live();
     if (how == Ptr::mouse) {
+        // Sampled at the frame's end, read by the next frame's input pass,
+        // drawn with by the frame after.
         in.mouse = want;
-        frame();
+        frame(2);
         return;
     }
     in.padPresent = true;
+    stickMov = 0.1f;
     // The stick is read a frame late: steer, let go, look, and again.
     for (int round = 0; round < 30 && !CheckCollisionPointRec(cursorV2Strucs, shop); round++) {
         for (int k = 0; k < 400 && !CheckCollisionPointRec(cursorV2Strucs, shop); k++) {
+            // Slow enough to stop on an entry of a menu, never inside the
+            // dead zone while still off target.
             auto axis = [](float d) {
-                const float v = std::clamp(d / 110, -1.0f, 1.0f);
-                return std::fabs(v) < 0.31f ? 0.0f : v;
+                if (std::fabs(d) < 1) return 0.0f;
+                const float v = std::clamp(d / 40, -1.0f, 1.0f);
+                return std::fabs(v) < 0.31f ? std::copysign(0.31f, d) : v;
             };
             in.axes[GAMEPAD_AXIS_RIGHT_X] = axis(want.x - cursorV2.x);
             in.axes[GAMEPAD_AXIS_RIGHT_Y] = axis(want.y - cursorV2.y);
@@ -88,7 +95,7 @@ void press(bool primary, Ptr how) {
     b = true;
     frame();
     b = false;
-    frame();
+    frame(2);
 }
 
 void clickat(Rectangle shop, Ptr how) {
@@ -106,14 +113,14 @@ void padclose() {
     rltest::live().padButtons[GAMEPAD_BUTTON_RIGHT_FACE_RIGHT] = true;
     frame();
     rltest::live().padButtons[GAMEPAD_BUTTON_RIGHT_FACE_RIGHT] = false;
-    frame();
+    frame(2);
 }
 
 void tab() {
     rltest::live().keys[KEY_TAB] = true;
     frame();
     rltest::live().keys[KEY_TAB] = false;
-    frame();
+    frame(2);
 }
 
 Rectangle entry(int k) {
