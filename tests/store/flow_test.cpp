@@ -226,6 +226,7 @@ TEST_F(Store, MenusNeverActOnAnotherSlotOrOutsideTheirList) {
     emptyall();
     storeItm[0] = item("gold", 3);
     storeItm[1] = item("lead", 2);
+    storeItm[2] = item("platinum");
     pl.invn[0] = item("bronze", 4);
     pl.invn[1] = item("hp potion full", 2);
     upinven();
@@ -241,8 +242,11 @@ TEST_F(Store, MenusNeverActOnAnotherSlotOrOutsideTheirList) {
     EXPECT_FALSE(inMenuOn2);
     EXPECT_EQ(inMenuItm, 1);
     // A click on an entry lying over another cell acts on the menu alone.
-    clickat(entry(1), Ptr::mouse);
+    const Rectangle scrap = entry(1);
+    ASSERT_TRUE(CheckCollisionPointRec({scrap.x + 20, scrap.y + 15}, l.storeCells[2]));
+    clickat({scrap.x + 10, scrap.y + 10, 20, 10}, Ptr::mouse);
     EXPECT_EQ(units("scrap"), 2);
+    EXPECT_EQ(storeItm[2].nm, "platinum");
     EXPECT_EQ(storeItm[0].numof, 3);
     EXPECT_EQ(pl.invn[0].numof, 4);
 
@@ -270,13 +274,16 @@ TEST_F(Store, MenusNeverActOnAnotherSlotOrOutsideTheirList) {
     // Both clicks in one frame: the item leaves, no menu opens on its slot.
     pl.invn[2] = item("gold", 2);
     settle();
-    for (const Rectangle c : {l.storeCells[1], l.invCells[2]}) {
+    for (const Rectangle c : {l.storeCells[2], l.invCells[2]}) {
         aim(c, Ptr::mouse);
+        clearsounds();
         rltest::live().mouseButtons[MOUSE_BUTTON_LEFT] = rltest::live().mouseButtons[MOUSE_BUTTON_RIGHT] = true;
         frame();
         rltest::live().mouseButtons[MOUSE_BUTTON_LEFT] = rltest::live().mouseButtons[MOUSE_BUTTON_RIGHT] = false;
         frame();
         EXPECT_FALSE(inMenuOn || inMenuOn2);
+        EXPECT_EQ(played(44), 0);
+        EXPECT_EQ(played(18), 1);
         settle();
     }
 
