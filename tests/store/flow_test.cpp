@@ -280,7 +280,7 @@ TEST_F(Store, MenusNeverActOnAnotherSlotOrOutsideTheirList) {
         rltest::live().mouseButtons[MOUSE_BUTTON_LEFT] = rltest::live().mouseButtons[MOUSE_BUTTON_RIGHT] = true;
         frame();
         rltest::live().mouseButtons[MOUSE_BUTTON_LEFT] = rltest::live().mouseButtons[MOUSE_BUTTON_RIGHT] = false;
-        frame();
+        frame(2);
         EXPECT_FALSE(inMenuOn || inMenuOn2);
         EXPECT_EQ(played(44), 0);
         EXPECT_EQ(played(18), 1);
