@@ -250,6 +250,21 @@ TEST_F(Store, MenusNeverActOnAnotherSlotOrOutsideTheirList) {
     EXPECT_EQ(storeItm[0].numof, 3);
     EXPECT_EQ(pl.invn[0].numof, 4);
 
+    // A backpack menu near the right edge opens leftward over "store all":
+    // its split entry there splits and stores nothing.
+    pl.invn[16] = item("lead", 7);
+    settle();
+    rclickat(l.invCells[16], Ptr::mouse);
+    ASSERT_TRUE(inMenuOn2);
+    const Rectangle split = entry(2);
+    const Rectangle both = GetCollisionRec(split, l.storeAll);
+    ASSERT_GT(both.width * both.height, 0);
+    clickat(both, Ptr::mouse);
+    EXPECT_EQ(pl.invn[16].numof, 3);
+    EXPECT_EQ(units("lead"), 7);
+    EXPECT_EQ(pl.invn[0].nm, "bronze");
+    settle();
+
     // Tab twice over an open backpack menu: the index is gone, the menu
     // closes without acting.
     settle();
@@ -292,11 +307,11 @@ TEST_F(Store, MenusNeverActOnAnotherSlotOrOutsideTheirList) {
     pl.invn[23] = item("lead", 5);
     rclickat(lay().invCells[23], Ptr::mouse);
     ASSERT_TRUE(inMenuOn2);
-    const Rectangle split = entry(2);
+    const Rectangle lastsplit = entry(2);
     pl.art.clear();
     makeplayer();
     storeon = true;
-    aim(split, Ptr::mouse);
+    aim(lastsplit, Ptr::mouse);
     press(true, Ptr::mouse);
     EXPECT_FALSE(inMenuOn2);
     EXPECT_EQ(pl.invn.size(), 18u);
