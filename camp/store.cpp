@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "camp/camp.h"
+#include "camp/shops.h"
 #include "camp/store.h"
 #include "content/content.h"
 #include "items/items.h"
@@ -14,7 +15,6 @@
 
 bool inMenuOn2;
 int64_t nxStoreNum = blankint;
-int32_t storetxT;
 xstoremenu storemenu;
 
 namespace {
@@ -84,24 +84,6 @@ bool drawclosebox(Rectangle r) {
     DrawLineEx({r.x + 8, r.y + 8}, {r.x + S - 8, r.y + S - 8}, 4, cross);
     DrawLineEx({r.x + S - 8, r.y + 8}, {r.x + 8, r.y + S - 8}, 4, cross);
     return on;
-}
-
-// The squares drifting behind every shop: no frame time, wrapped at the
-// screen's edges, fading and coming back.
-void drawbgpix() {
-    for (xbgpix &p : bgpix) {
-        DrawRectangleRec({p.v2.x, p.v2.y, p.siz, p.siz}, Fade(p.col, p.fd));
-        p.v2.x += p.dirX;
-        p.v2.y += p.dirY;
-        if (p.v2.x < 0) p.v2.x = scrWF32;
-        if (p.v2.x > scrWF32) p.v2.x = 0;
-        if (p.v2.y < 0) p.v2.y = scrHF32;
-        if (p.v2.y > scrHF32) p.v2.y = 0;
-        if (p.fd > 0)
-            p.fd -= 0.005f;
-        else
-            p.fd = rF32(0.5f, 1);
-    }
 }
 
 void drawitem(const xitm &it, Rectangle c) {
@@ -240,7 +222,6 @@ void packStore() {
 void resetstore() {
     inMenuOn2 = false;
     nxStoreNum = blankint;
-    storetxT = 0;
     storemenu = xstoremenu{};
 }
 
@@ -250,7 +231,7 @@ void drawStore() {
     if (invDisTxtT > 0) invDisTxtT--;
     if (storemenu.infoT > 0) storemenu.infoT--;
     if (storetxT > 0) storetxT--;
-    drawbgpix();
+    drawshopbg();
     checkstoremenus();
 
     BeginMode2D(camStrucs);

@@ -14,9 +14,6 @@
 extern bool inMenuOn2;
 // The first empty store slot, or blankint; found again each frame.
 extern int64_t nxStoreNum;
-// Frames left of the message line the store room, apothecary and weapon shed
-// share; only an open shop counts it down.
-extern int32_t storetxT;
 
 // What the open menu and the info view of the store room keep between frames.
 struct xstoremenu {

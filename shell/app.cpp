@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "camp/camp.h"
+#include "camp/shops.h"
 #include "camp/store.h"
 #include "combat/combat.h"
 #include "combat/harm_needs.h"
@@ -132,7 +133,9 @@ void resetstartvalues() {
     resetharm();
     // The camp screen's flags, notices, effects and floor.
     resetcampscreen();
-    // The store room screen's menus, info view and message line.
+    // The shops' notices and their counts.
+    resetshops();
+    // The store room screen's menus and info view.
     resetstore();
 }
 

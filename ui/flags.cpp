@@ -25,6 +25,8 @@ bool invenInfo;
 bool inMenuOn;
 int64_t inMenuItm = blankint;
 int32_t invDisTxtT;
+std::string disTxt1;
+std::string disTxt2;
 int32_t saveT;
 std::string toptx;
 int32_t toptxT;

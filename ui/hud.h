@@ -7,6 +7,15 @@
 #include <vector>
 
 #include "raylib.h"
+#include "shell/shell.h"
+
+// A HUD measure by the size class of the screen: med, lrg, xl, else xxl.
+inline float byclass(float m, float l, float x, float xx) {
+    if (med) return m;
+    if (lrg) return l;
+    if (xl) return x;
+    return xx;
+}
 
 // Top of the status column; the sidebar writes it, the next frame's HUD reads it.
 extern float sideY;
@@ -42,6 +51,8 @@ void drawendgame();
 void drawcharscr();
 void drawhelp();
 void drawOptions();
+// The quick-slot bar, the two weapon slots with the swap button and the
+// artifact column: drawn in screen space, and they act on the clicks.
 void drawquickslots();
 void drawweapslots();
 void drawartifacts();

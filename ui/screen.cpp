@@ -24,13 +24,6 @@
 
 namespace {
 
-float byclass(float m, float l, float x, float xx) {
-    if (med) return m;
-    if (lrg) return l;
-    if (xl) return x;
-    return xx;
-}
-
 // Text with its shadow two pixels left and down; positions in whole pixels.
 void drawtxsh(const std::string &text, float x, float y, int size, Color col) {
     const int ix = static_cast<int>(x);

@@ -29,6 +29,9 @@ extern bool invenInfo;
 extern bool inMenuOn;
 extern int64_t inMenuItm;
 extern int32_t invDisTxtT;
+// The character screen's two-line notice, shown while invDisTxtT runs.
+extern std::string disTxt1;
+extern std::string disTxt2;
 // Frames left of the saving icon; the top banner and its frames left.
 extern int32_t saveT;
 extern std::string toptx;

@@ -78,8 +78,15 @@ int booksounds() {
 
 // Closes the open shop by its close box (under the shop camera) or button 6.
 void closeshop(bool bybox) {
-    if (bybox) {
-        const Rectangle box{storeRec.x + storeRec.width - b2, b / 2, b, b};
+    if (bybox && bookon) {
+        // The book is drawn in screen space, its box at the grid's top right.
+        const float p = (scrHF32 - b2) / 9;
+        const float a = med ? b2 : xxl ? b3 : b / 2 + b2;
+        rltest::live().mouse = {scrWF32 / 2 + 7 * p - a + 16 + (a - 32) / 2, 18 + (a - 32) / 2};
+        frame();
+        click();
+    } else if (bybox) {
+        const Rectangle box{storeRec.x + storeRec.width - b2 + 16, bq + 16, b, b};
         rltest::live().mouse = GetWorldToScreen2D(makecnt(box), camStrucs);
         frame();
         click();

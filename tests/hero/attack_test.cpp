@@ -5,6 +5,7 @@
 #include "items/items.h"
 #include "shell/shell.h"
 #include "support.h"
+#include "ui/hud.h"
 #include "ui/ui.h"
 #include "world/world.h"
 
@@ -94,15 +95,21 @@ TEST_F(Attack, NoAttackOverTheQuickSlotsAChestOrWhileFrozen) {
     for (int what = 0; what < 3; what++) {
         SCOPED_TRACE(what);
         yard(12, 8);
-        inquick = what == 0;
+        // The HUD finds the quick bar under the cursor each frame: the
+        // mouse goes there, and has arrived two frames later.
+        const float a = byclass(32, 56, 56, 128);
+        const Vector2 away{scrWF32 / 2 + 200, scrHF32 / 2};
+        rltest::live().mouse = what == 0 ? Vector2{a / 4 + a / 2, scrHF32 - 1.25f * a + a / 2} : away;
+        frame(3);
         inchestslot = what == 1;
         pl.freezeT = what == 2 ? 1000 : 0;
         mouse(MOUSE_BUTTON_LEFT, true);
         frame(30);
         EXPECT_EQ(pl.atkT, 0);
-        inquick = inchestslot = false;
+        rltest::live().mouse = away;
+        inchestslot = false;
         pl.freezeT = 0;
-        frame(2);
+        frame(3);
         EXPECT_GT(pl.atkT, 0);
         mouse(MOUSE_BUTTON_LEFT, false);
         frame(30);

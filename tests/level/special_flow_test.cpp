@@ -1,7 +1,7 @@
 // The boss level and the treasure room inside the running game: frames of
-// the real loop between the level changes, with the stairs and the boss's
-// death done by direct calls the way the world pass and the boss update do
-// them, and the camp left by walking out.
+// the real loop between the level changes, the stairs walked onto, the
+// boss's death carried out by the boss update, and the camp left by walking
+// out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,23 +80,18 @@ void leavecamp() {
     ASSERT_FALSE(baseon);
 }
 
-// What the boss's death leaves: its number on the kill list, the stairs and
-// the reward chest (whose items stay behind).
+// The boss's hit points run out and the boss update carries out its death in
+// the next frame of the real loop: its number on the kill list, the stairs
+// and the reward chest (whose items stay behind). No key has been won, so
+// this one is the first and the game goes on.
 void killboss() {
-    x1scr &lev = levels[levNum];
-    lev.enm[0].hp = 0;
-    lev.enm[0].off = true;
-    bosskillist.push_back(bossnum);
-    xtile s;
-    s.nm = "stairs";
-    s.img = etc[147];
-    s.rec = {cnt.x - b / 2, cnt.y - b / 2, b, b};
-    lev.etc.push_back(s);
-    xchst c;
-    c.slots = 1;
-    c.itm.push_back(itmlist[42]);
-    c.itm[0].noChestMove = true;
-    lev.chst.push_back(c);
+    bosskey1 = bosskey2 = bosskey3 = false;
+    levels[levNum].enm[0].hp = 0;
+    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(levels[levNum].enm[0].off);
+    EXPECT_TRUE(bosskey1);
+    EXPECT_FALSE(bosskey2);
+    bosskey1 = false;
 }
 
 bool hasline(const std::string &txt) {

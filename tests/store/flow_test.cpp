@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "camp/camp.h"
+#include "camp/shops.h"
 #include "camp/store.h"
 #include "content/content.h"
 #include "items/artifacts.h"

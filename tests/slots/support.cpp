@@ -1,0 +1,2 @@
+// The item tests' start-up and helpers, shared with this folder.
+#include "../items/support.cpp"
