@@ -23,22 +23,6 @@ bool noodles, toaster, feather, umbrella, mappin, chestpin, spinna, pyroball, la
 
 namespace {
 
-enum class xartkind { stat, crit, counter, backpack, flag };
-
-// What a row does beyond raising its stat, counter or flag: k units taken
-// of n offered, from a stack or as a single unit.
-using xextra = void (*)(int64_t k, int64_t n, bool stack);
-
-struct xartrow {
-    const char *nm;
-    xartkind kind;
-    int64_t *num = nullptr;    // stat or counter
-    int64_t *saved = nullptr;  // a stat's saved copy
-    const int64_t *cap = nullptr;
-    bool *flag = nullptr;
-    xextra extra = nullptr;
-};
-
 void costpass() {
     for (size_t i = 0; i < itmlist.size(); i++)
         if (!itmlist[i].nocrate && itmlist[i].cost >= 35) itmlist[i].cost -= 25;
@@ -160,6 +144,8 @@ const std::vector<xartrow> &artrows() {
     return rows;
 }
 
+}  // namespace
+
 const xartrow *findartrow(const std::string &nm) {
     for (const xartrow &r : artrows())
         if (nm == r.nm) return &r;
@@ -194,6 +180,8 @@ void applyart(const xartrow &r, int64_t k, int64_t n, bool stack) {
     }
     if (r.extra) r.extra(k, n, stack);
 }
+
+namespace {
 
 void addtoart(const xitm &src, int64_t k) {
     const xslotfound e = checkArtSameItm(src);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "content/items.h"
 
@@ -17,6 +18,26 @@ extern const int64_t pearlmax, magicianshatmax, sneakersmax, weaponcasemax, spac
 // Flags of the one-shot artifacts held.
 extern bool noodles, toaster, feather, umbrella, mappin, chestpin, spinna, pyroball, landmine, mrfrisbee,
     icecrystal, zombiehead;
+
+// One row of the table: the value a unit raises, where it stops, and what
+// else a unit does (k units taken of n offered, from a stack or alone).
+enum class xartkind { stat, crit, counter, backpack, flag };
+using xextra = void (*)(int64_t k, int64_t n, bool stack);
+struct xartrow {
+    const char *nm;
+    xartkind kind;
+    int64_t *num = nullptr;    // stat or counter
+    int64_t *saved = nullptr;  // a stat's saved copy
+    const int64_t *cap = nullptr;
+    bool *flag = nullptr;
+    xextra extra = nullptr;
+};
+// The row of a name, or nullptr for a name the table does not know.
+const xartrow *findartrow(const std::string &nm);
+// How many more units of the row the hero can take (0 at its cap).
+int64_t artroom(const xartrow &r);
+// k units taken (k within the room): the row's value and its extras.
+void applyart(const xartrow &r, int64_t k, int64_t n, bool stack);
 
 // Clears the counters and flags above (the caps stay) for a new run.
 void resetartrules();

@@ -9,6 +9,7 @@
 
 #include "camp/camp.h"
 #include "camp/shops.h"
+#include "camp/store.h"
 #include "combat/combat.h"
 #include "combat/harm_needs.h"
 #include "content/content.h"
@@ -146,6 +147,8 @@ void resetstartvalues() {
     resetcharscr();
     // The intro, start screen, options and end pages and the display mode.
     resetpages();
+    // The store room screen's menus and info view.
+    resetstore();
 }
 
 }  // namespace
