@@ -9,6 +9,7 @@
 #include "items/items.h"
 #include "shell/shell.h"
 #include "shell/util.h"
+#include "ui/charscr.h"
 #include "ui/ui.h"
 
 namespace {
@@ -30,8 +31,12 @@ void closemenus() {
     storemenu.onstore = storemenu.onbackpack = false;
 }
 
+// Closing the view also closes the character screen's weapon panel and
+// weapon menu, which share the info view's place.
 void closeinfo() {
     invenInfo = false;
+    weapInfon = false;
+    inWeapMenuOn = false;
     closemenus();
 }
 
