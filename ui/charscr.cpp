@@ -22,7 +22,6 @@ int32_t invInfoT;
 bool weapInfon;
 bool inWeapMenuOn;
 Rectangle inMenuRec;
-std::string disTxt1, disTxt2;
 xcharmenu itemMenu;
 xcharmenu weapMenu;
 int64_t infoSlot;

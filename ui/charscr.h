@@ -21,8 +21,7 @@ extern bool weapInfon;
 extern bool inWeapMenuOn;
 // The rectangle of the menu opened last.
 extern Rectangle inMenuRec;
-// The two hint lines under the buttons.
-extern std::string disTxt1, disTxt2;
+// The two hint lines under the buttons: disTxt1 and disTxt2 (ui/ui.h).
 
 // One context menu: the slot of its own list it was opened for (the item
 // menu: pl.invn; the weapon menu: pl.weaps), where it is drawn, and the

@@ -24,13 +24,6 @@ namespace {
 constexpr Rectangle raylibRec{0, 0, 288, 288};
 constexpr int64_t kLastLogoFrame = 56;
 
-float byclass(float m, float l, float x, float xx) {
-    if (med) return m;
-    if (lrg) return l;
-    if (xl) return x;
-    return xx;
-}
-
 Rectangle centred(Vector2 c, float w, float h) { return {c.x - w / 2, c.y - h / 2, w, h}; }
 
 void drawsprite(Rectangle src, Rectangle dest, Color col) { DrawTexturePro(imgs, src, dest, {0, 0}, 0, col); }

@@ -20,13 +20,6 @@ namespace {
 constexpr Color rose{255, 0, 130, 255};
 const char *const slotWords[] = {"one", "two", "three"};
 
-float byclass(float m, float l, float x, float xx) {
-    if (med) return m;
-    if (lrg) return l;
-    if (xl) return x;
-    return xx;
-}
-
 void drawlayered(const std::string &text, float cx, float y, int size) {
     const int w = MeasureText(text.c_str(), size);
     const int x = static_cast<int>(cx) - w / 2;
