@@ -90,6 +90,9 @@ TEST_F(Shots, RandomFiringKeepsShotsFiniteBoundedAndCleanedUp) {
     for (uint64_t seed = 1; seed <= 12; seed++) {
         SCOPED_TRACE(seed);
         freshlevel(500 + seed);
+        // Rockets and bombs land beside the hero: he must outlive them, or
+        // the game-over page would take him home in mid-run.
+        pl.hpmax = pl.hp = 1000000;
         // the bees and chickens fly while their items run: the world pass
         // ends them once the honeycomb or the eggs are spent
         honeycombT = eggsT = 1000000;

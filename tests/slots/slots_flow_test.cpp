@@ -147,30 +147,29 @@ TEST_F(Slots, QuickBarUsesRefusesWhileCoolingDropsAndMovesToTheBackpack) {
 }
 
 TEST_F(Slots, AtAChestTheClickStoresUntilTheChestIsFull) {
+    // A chest beside the hero, so the world pass finds him at it.
     xchst c;
     c.slots = 2;
     c.itm.assign(2, xitm{});
-    c.rec = {pl.cnt.x + b, pl.cnt.y - b, b2, b2};
-    c.opn = true;
+    c.rec = {pl.cnt.x + b / 2, pl.cnt.y - b, b2, b2};
+    c.crec = c.rec;
     levels[0].chst.assign(1, c);
+    ASSERT_TRUE(CheckCollisionRecs(pl.carec, c.crec));
     pl.quik[0] = itemnamed("pearl");
     pl.quik[1] = itemnamed("gold", 5);
     pl.quik[2] = itemnamed("soda");
-    inchest = true;
     click(quickslot(0));
-    inchest = true;
+    EXPECT_TRUE(inchest);
     click(quickslot(1));
     EXPECT_EQ(levels[0].chst[0].itm[0].nm, "pearl");
     EXPECT_EQ(levels[0].chst[0].itm[1].nm, "gold");
     EXPECT_EQ(levels[0].chst[0].itm[1].numof, 5);
     EXPECT_TRUE(pl.quik[0].nm.empty());
     EXPECT_TRUE(pl.quik[1].nm.empty());
-    inchest = true;
     click(quickslot(2));
     EXPECT_EQ(pl.quik[2].nm, "soda") << "a full chest keeps nothing more";
     EXPECT_EQ(count(msgtexts(), "no free chest slots"), 1);
     // A right click at a chest neither drops nor uses.
-    inchest = true;
     const size_t lying = levels[0].itm.size();
     click(quickslot(2), MOUSE_BUTTON_RIGHT);
     EXPECT_EQ(pl.quik[2].nm, "soda");
