@@ -114,8 +114,12 @@ TEST_F(Fight, TheDeathRunsOnceAndItsStairsLeadToTheCampWithTheTrackBefore) {
         ASSERT_TRUE(levels[levNum].enm[0].off);
         pl.hp = 1;
         pl.mana = 0;
-        // Later frames change nothing the death did.
-        for (int f = 0; f < fps; f++) ASSERT_TRUE(runFrame());
+        // Later frames change nothing the death did. Shots still in flight
+        // must not kill the one-heart hero: his death would start a new run.
+        for (int f = 0; f < fps; f++) {
+            pl.hpT = fps;
+            ASSERT_TRUE(runFrame());
+        }
         const std::string victory = rltest::soundFile(audfx[122]);
         EXPECT_EQ(countplays(rltest::audioLog(), victory), 1);
         EXPECT_EQ(pl.xp, xp + 500);
@@ -240,13 +244,12 @@ TEST_F(Fight, AHeroWhoDiesLeavesTheBossRunningUntilTheGameOverPagePauses) {
     pl.hpT = 0;
     hitPL(1);
     ASSERT_TRUE(pl.gameover);
-    // The spinna goes on through its cycle and its shots fly.
-    std::set<int64_t> seen;
-    for (int f = 0; f < fps * 8; f++) {
-        ASSERT_TRUE(runFrame());
-        seen.insert(boss.state);
-    }
-    EXPECT_EQ(seen, (std::set<int64_t>{0, 1, 2, 3}));
+    // The spinna goes on while the game-over page darkens the screen.
+    const xenm before = boss;
+    for (int f = 0; f < 20; f++) ASSERT_TRUE(runFrame());
+    ASSERT_FALSE(pause_);
+    EXPECT_TRUE(boss.moveChangeT != before.moveChangeT || boss.img.x != before.img.x || boss.cnt.x != before.cnt.x ||
+                boss.cnt.y != before.cnt.y || boss.state != before.state);
     // Shots still in flight can kill it: the whole death runs, refilling the
     // dead hero without reviving him.
     levels[levNum].enm[0].hp = 0;
@@ -256,6 +259,9 @@ TEST_F(Fight, AHeroWhoDiesLeavesTheBossRunningUntilTheGameOverPagePauses) {
     EXPECT_EQ(pl.mana, pl.manamax);
     EXPECT_TRUE(pl.gameover);
     EXPECT_EQ(levels[levNum].chst.size(), 1u);
+    // Then the page has covered the screen and pauses the game.
+    for (int f = 0; f < fps * 2 && !pause_; f++) ASSERT_TRUE(runFrame());
+    EXPECT_TRUE(pause_);
 }
 
 TEST_F(Fight, APausedGameHoldsTheBossStill) {
