@@ -72,6 +72,10 @@ void pointat(Vector2 shop) {
 
 TEST(StoreFrames, TheRoomWithAMenuAndTheInfoView) {
     startGame();
+    // Straight into the camp, as choosing an empty slot leaves the game.
+    intro = startScreen = false;
+    baseon = true;
+    switchmusic(2);
     run(40);
     ASSERT_TRUE(baseon);
     storeunlocked = true;
