@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "readback.h"
 #include "camp/camp.h"
 #include "enemies/enemies.h"
 #include "rl_test.h"
@@ -19,21 +20,6 @@
 
 namespace {
 
-// The frame as the bloom pass got it: the render target, top row first.
-std::vector<unsigned char> readtarget(int w, int h) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, renderTarget.id);
-    std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4), px(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-    for (int y = 0; y < h; y++)
-        std::copy_n(&raw[static_cast<size_t>(h - 1 - y) * w * 4], w * 4, &px[static_cast<size_t>(y) * w * 4]);
-    return px;
-}
-
 long lit(const std::vector<unsigned char> &px) {
     long n = 0;
     for (size_t i = 0; i < px.size(); i += 4) n += (px[i] + px[i + 1] + px[i + 2]) > 30;
@@ -43,7 +29,7 @@ long lit(const std::vector<unsigned char> &px) {
 // Keeps the frame next to the test binary and says how much of it is lit.
 long keep(const char *name) {
     const int w = scrW32, h = scrH32;
-    std::vector<unsigned char> px = readtarget(w, h);
+    std::vector<unsigned char> px = readframebuffer(renderTarget.id, w, h);
     const std::string path = std::string(FRAME_DIR) + "/" + name;
     stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4);
     return lit(px);

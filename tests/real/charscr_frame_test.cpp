@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "readback.h"
 #include "content/content.h"
 #include "content/hero.h"
 #include "items/items.h"
@@ -24,20 +25,6 @@
 #include "ui/ui.h"
 
 namespace {
-
-std::vector<unsigned char> readTarget(const RenderTexture2D &t, int w, int h) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.id);
-    std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4), px(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    for (int y = 0; y < h; y++)  // GL's first row is the bottom one
-        std::copy_n(&raw[static_cast<size_t>(h - 1 - y) * w * 4], w * 4, &px[static_cast<size_t>(y) * w * 4]);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-    return px;
-}
 
 void setscreen(int w, int h) {
     scrW = w;
@@ -91,7 +78,7 @@ std::vector<unsigned char> drawframe(int w, int h, RenderTexture2D &target) {
         drawnocam();
         drawnoRender();
         EndTextureMode();
-        if (f == 2) px = readTarget(target, w, h);
+        if (f == 2) px = readframebuffer(target.id, w, h);
         EndDrawing();
     }
     return px;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "readback.h"
 #include "combat/combat.h"
 #include "content/hero.h"
 #include "enemies/enemies.h"
@@ -27,20 +28,6 @@
 namespace {
 
 constexpr int kW = 1920, kH = 1080;
-
-std::vector<unsigned char> readTarget(const RenderTexture2D &t) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.id);
-    std::vector<unsigned char> raw(static_cast<size_t>(kW) * kH * 4), px(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    for (int y = 0; y < kH; y++)  // GL's first row is the bottom one
-        std::copy_n(&raw[static_cast<size_t>(kH - 1 - y) * kW * 4], kW * 4, &px[static_cast<size_t>(y) * kW * 4]);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-    return px;
-}
 
 // The enemies whose rectangles a view centred on c shows.
 int64_t enemiesseen(Vector2 c) {
@@ -104,7 +91,7 @@ TEST(EnemyHeroFrame, LevelEnemiesAndHeroAt1920x1080) {
         drawhero();
         EndMode2D();
         EndTextureMode();
-        if (f == 39) px = readTarget(target);
+        if (f == 39) px = readframebuffer(target.id, kW, kH);
         EndDrawing();
     }
     const std::string out = std::string(FRAME_DIR) + "/enemy_hero_frame.png";

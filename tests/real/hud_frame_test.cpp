@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "readback.h"
 #include "combat/combat.h"
 #include "content/hero.h"
 #include "enemies/enemies.h"
@@ -32,20 +33,6 @@
 #include "ui/hud.h"
 
 namespace {
-
-std::vector<unsigned char> readTarget(const RenderTexture2D &t, int w, int h) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.id);
-    std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4), px(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    for (int y = 0; y < h; y++)  // GL's first row is the bottom one
-        std::copy_n(&raw[static_cast<size_t>(h - 1 - y) * w * 4], w * 4, &px[static_cast<size_t>(y) * w * 4]);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-    return px;
-}
 
 // The floors and walls under the HUD, so the picture has its room.
 void drawroom() {
@@ -120,7 +107,7 @@ std::vector<unsigned char> drawscene(const std::string &name, int w, int h, Vect
         drawnocam();
         drawnoRender();
         EndTextureMode();
-        if (f == 4) px = readTarget(target, w, h);
+        if (f == 4) px = readframebuffer(target.id, w, h);
         EndDrawing();
     }
     const std::string out = std::string(FRAME_DIR) + "/" + name + ".png";

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "readback.h"
 #include "camp/camp.h"
 #include "combat/harm_needs.h"
 #include "content/content.h"
@@ -37,20 +38,6 @@ namespace {
 constexpr int kW = 1920, kH = 1080, kCell = 3;
 
 using xpicture = std::vector<unsigned char>;
-
-xpicture readTarget(const RenderTexture2D &t) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.id);
-    xpicture raw(static_cast<size_t>(kW) * kH * 4), px(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    for (int y = 0; y < kH; y++)  // GL's first row is the bottom one
-        std::copy_n(&raw[static_cast<size_t>(kH - 1 - y) * kW * 4], kW * 4, &px[static_cast<size_t>(y) * kW * 4]);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-    return px;
-}
 
 // Lays a whole frame a third of its size into cell k of a 3 x 3 sheet.
 void pasteThird(xpicture &sheet, const xpicture &px, int k) {
@@ -107,7 +94,7 @@ struct xframes {
             drawnocam();
             drawnoRender();
             EndTextureMode();
-            if (f == n - 1) px = readTarget(target);
+            if (f == n - 1) px = readframebuffer(target.id, kW, kH);
             EndDrawing();
         }
         return px;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "readback.h"
 #include "camp/camp.h"
 #include "camp/store.h"
 #include "content/items.h"
@@ -21,25 +22,11 @@
 
 namespace {
 
-std::vector<unsigned char> readtarget(int w, int h) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, renderTarget.id);
-    std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4), px(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-    for (int y = 0; y < h; y++)
-        std::copy_n(&raw[static_cast<size_t>(h - 1 - y) * w * 4], w * 4, &px[static_cast<size_t>(y) * w * 4]);
-    return px;
-}
-
 // Keeps the frame and says how many of its pixels are mostly magenta, the
 // colour of the store's panel and of the info view.
 long keep(const char *name) {
     const int w = scrW32, h = scrH32;
-    std::vector<unsigned char> px = readtarget(w, h);
+    std::vector<unsigned char> px = readframebuffer(renderTarget.id, w, h);
     const std::string path = std::string(FRAME_DIR) + "/" + name;
     stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4);
     long n = 0;

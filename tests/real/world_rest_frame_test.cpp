@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "readback.h"
 #include "camp/camp.h"
 #include "combat/combat.h"
 #include "content/content.h"
@@ -31,20 +32,6 @@
 namespace {
 
 constexpr int kW = 1920, kH = 1080;
-
-std::vector<unsigned char> readTarget(const RenderTexture2D &t) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.id);
-    std::vector<unsigned char> raw(static_cast<size_t>(kW) * kH * 4), px(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    for (int y = 0; y < kH; y++)  // GL's first row is the bottom one
-        std::copy_n(&raw[static_cast<size_t>(kH - 1 - y) * kW * 4], kW * 4, &px[static_cast<size_t>(y) * kW * 4]);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-    return px;
-}
 
 xtile block(float x, float y) {
     xtile t;
@@ -239,7 +226,7 @@ TEST(WorldRestFrame, PropsTurretsWallsSwitchesBossPetsPickupsAndChestAt1920x1080
         drawcam();
         EndMode2D();
         EndTextureMode();
-        if (f == 54) px = readTarget(target);
+        if (f == 54) px = readframebuffer(target.id, kW, kH);
         EndDrawing();
     }
     EXPECT_TRUE(inchest);
