@@ -66,12 +66,15 @@ void outline(const xfx &f) {
     DrawRectangleLinesEx(f.crec, 2, MAGENTA);
 }
 
-// Runs the case of effect i when it has one; true when the case ended it.
-bool runcase(const xcasemap &m, size_t i) {
+enum class xran { nocase, ran, ended };
+
+// Runs the case of effect i when it has one; a name without a case is
+// neither drawn nor ended (the ageing takes it after a minute).
+xran runcase(const xcasemap &m, size_t i) {
     const xfxcase run = findcase(m, fx[i].nm);
-    if (run == nullptr) return false;
+    if (run == nullptr) return xran::nocase;
     run(i);
-    return fx[i].off;
+    return fx[i].off ? xran::ended : xran::ran;
 }
 
 }  // namespace
@@ -80,8 +83,9 @@ void drawgroundfx() {
     bool ended = false;
     for (size_t i = 0; i < fx.size(); i++) {
         if (fx[i].off || !fx[i].below) continue;
-        if (runcase(groundmap(), i)) ended = true;
-        if (debug && groundoutlined(fx[i].nm)) outline(fx[i]);
+        const xran r = runcase(groundmap(), i);
+        if (r == xran::ended) ended = true;
+        if (debug && r != xran::nocase && groundoutlined(fx[i].nm)) outline(fx[i]);
     }
     if (ended) rem(1);
 }
@@ -90,8 +94,9 @@ void drawupperfx() {
     bool ended = false;
     for (size_t i = 0; i < fx.size(); i++) {
         if (fx[i].off || fx[i].below) continue;
-        if (runcase(uppermap(), i)) ended = true;
-        if (debug) {
+        const xran r = runcase(uppermap(), i);
+        if (r == xran::ended) ended = true;
+        if (debug && r != xran::nocase) {
             const xfx &f = fx[i];
             outline(f);
             DrawText(f.nm.c_str(), static_cast<int>(f.rec.x) + 2, static_cast<int>(f.rec.y) + 2, tx, WHITE);

@@ -63,11 +63,13 @@ TEST_F(FxTest, EveryBombOnTheFloorStepsTheSharedSpark) {
     }
 }
 
+// Only kinds with a case get the developer's outlines and name.
 TEST_F(FxTest, DebugOutlinesOnlyWhileTheSwitchIsOn) {
     addfx(makefx("toxic", sq(cnt, b5)));
     fx[0].below = true;
     fx[0].fade = 0.7f;
     addfx(makefx("landmineExplod", sq(cnt, b5), 57));
+    addfx(makefx("pineapple", sq(cnt, b), 179));
     rltest::resetDrawStats();
     ground();
     upper();
