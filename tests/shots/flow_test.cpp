@@ -56,19 +56,21 @@ TEST_F(Shots, EveryWeaponFliesBouncesAndEndsAtTheWallsWithItsPuff) {
         const int64_t startBounce = projPL[0].bounce;
         int64_t fewest = startBounce;
         int f = 0;
+        size_t puffs = 0;
         for (; f < 5000 && !projPL.empty(); f++) {
             frame();
             for (const xweap &s : projPL) fewest = std::min(fewest, s.bounce);
+            // The puffs play out and go, so each is counted in the frame
+            // that made it (aged once by that frame's update).
+            for (const xfx &e : fx) {
+                if (e.nm.find("WeapEnd") == std::string::npos || e.clearT != 1) continue;
+                puffs++;
+                EXPECT_EQ(e.nm, kPuff[k]);
+                EXPECT_TRUE(nearwall(e.rec, 12));
+            }
         }
         EXPECT_TRUE(projPL.empty()) << "still flying after " << f << " frames";
         EXPECT_LT(fewest, startBounce);  // something bounced
-        size_t puffs = 0;
-        for (const xfx &e : fx) {
-            if (e.nm.find("WeapEnd") == std::string::npos) continue;
-            puffs++;
-            EXPECT_EQ(e.nm, kPuff[k]);
-            EXPECT_TRUE(nearwall(e.rec, 12));
-        }
         // every shot ended at a wall; a raspberry's bounces made more of them
         if (k == 10) {
             EXPECT_GT(puffs, fired);

@@ -1,0 +1,197 @@
+#include "support.h"
+#include "support/game_env.h"
+
+#include "camp/camp.h"
+#include "combat/combat.h"
+#include "content/content.h"
+#include "content/hero.h"
+#include "enemies/enemies.h"
+#include "items/artifacts.h"
+#include "items/enemy_needs.h"
+#include "items/items.h"
+#include "items/timers.h"
+#include "items/world_needs.h"
+#include "level/level.h"
+#include "shell/anim.h"
+#include "shell/app.h"
+#include "shell/shell.h"
+#include "shell/util.h"
+#include "ui/ui.h"
+#include "world/frame.h"
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
+
+size_t g_msgseen = 0;
+// The shared strips the bombs step, as the start-up left them.
+std::vector<xanim> g_anm;
+
+xtile block(float x, float y) {
+    xtile t;
+    t.rec = {x, y, b, b};
+    t.cnt = {x + b / 2, y + b / 2};
+    t.color = WHITE;
+    t.col2 = RED;
+    t.fade = 1;
+    return t;
+}
+
+}  // namespace
+
+Rectangle sq(Vector2 c, float s) { return {c.x - s / 2, c.y - s / 2, s, s}; }
+
+void FxTest::SetUp() {
+    if (g_anm.empty()) g_anm = anm;
+    anm = g_anm;
+    rltest::releaseAll();
+    rltest::live().padPresent = false;
+    rltest::live().mouse = {0, 0};
+    rltest::recordTextureDraws(false);
+    intro = startScreen = gameover = endgame = false;
+    charscr = helpon = options = credits = exit_ = loadon = false;
+    baseon = false;
+    pause_ = false;
+    bosson = bosslevon = false;
+    treasureroom = false;
+    storeunlocked = false;
+    debug = false;
+    pl = xplayer{};
+    pl2 = xplayer{};
+    makeplayer();
+    resetworldneeds();
+    resetartifacts();
+    tvT = icelollyT = saltT = 0;
+    teslaT = frisbeeT = quailT = beetrootT = purplerainT = cloakT = 0;
+    ovenglovenum = 0;
+    batty = rollo = vineRing = false;
+    msgT = 0;
+    toptxT = 0;
+    toptx.clear();
+    lightningEnm.clear();
+    projPL.clear();
+    projEn.clear();
+    yard(24, 16);
+    msg.clear();
+    g_msgseen = 0;
+    rltest::clearAudioLog();
+}
+
+void FxTest::TearDown() {
+    rltest::releaseAll();
+    rltest::recordTextureDraws(false);
+    fx.clear();
+    bosson = false;
+}
+
+void FxTest::yard(int64_t w, int64_t h) {
+    x1scr lev;
+    const float W = static_cast<float>(w) * b, H = static_cast<float>(h) * b;
+    const Rectangle r{cnt.x - W / 2, cnt.y - H / 2, W, H};
+    lev.recs.push_back(r);
+    lev.inf.push_back(xinf{});
+    for (float x = r.x; x < r.x + W; x += b)
+        for (float y = r.y; y < r.y + H; y += b) lev.floors.push_back(block(x, y));
+    for (float x = r.x - b; x < r.x + W + b; x += b) {
+        lev.walls.push_back(block(x, r.y - b));
+        lev.walls.push_back(block(x, r.y + H));
+    }
+    for (float y = r.y; y < r.y + H; y += b) {
+        lev.walls.push_back(block(r.x - b, y));
+        lev.walls.push_back(block(r.x + W, y));
+    }
+    levels.clear();
+    levels.push_back(std::move(lev));
+    levNum = 0;
+    fx.clear();
+    place(cnt);
+}
+
+void FxTest::place(Vector2 p) {
+    pl.cnt = p;
+    upplayerrec();
+    cam2.target = p;
+    const bool paused = pause_;
+    pause_ = false;
+    cams();
+    pause_ = paused;
+}
+
+size_t FxTest::addenemy(Vector2 c, int64_t hp, const std::string &nm) {
+    xenm e = enmlist[0];
+    for (const xenm &k : enmlist)
+        if (k.nm == nm) e = k;
+    e.nm = nm;
+    e.rec = sq(c, b);
+    e.cnt = c;
+    e.crec = e.rec;
+    e.carec = e.rec;
+    e.hp = e.hpmax = hp;
+    e.xp = 7;
+    e.stat = true;
+    e.spd = 0;
+    e.dirX = e.dirY = 0;
+    e.nodmg = false;
+    levels[0].enm.push_back(e);
+    levels[0].enNum++;
+    return levels[0].enm.size() - 1;
+}
+
+size_t FxTest::addfx(const xfx &f) {
+    fx.push_back(f);
+    return fx.size() - 1;
+}
+
+xfx FxTest::makefx(const std::string &nm, Rectangle rec, int64_t row) {
+    xfx f;
+    f.nm = nm;
+    f.rec = rec;
+    f.cnt = {rec.x + rec.width / 2, rec.y + rec.height / 2};
+    if (row >= 0) f.img = anm[static_cast<size_t>(row)].rec;
+    if (row >= 0) f.img.x = anm[static_cast<size_t>(row)].X;
+    return f;
+}
+
+void FxTest::ground(int n) {
+    for (int k = 0; k < n; k++) {
+        frames++;
+        if (!fx.empty()) drawgroundfx();
+    }
+}
+
+void FxTest::upper(int n) {
+    for (int k = 0; k < n; k++) {
+        frames++;
+        if (!fx.empty()) drawupperfx();
+    }
+}
+
+void FxTest::frame(int n) {
+    for (int k = 0; k < n; k++) runFrame();
+}
+
+void FxTest::alignframes() { frames = (frames / 60 + 1) * 60; }
+
+std::vector<std::string> FxTest::newmsgs() {
+    std::vector<std::string> out;
+    if (g_msgseen > msg.size()) g_msgseen = 0;
+    for (size_t i = g_msgseen; i < msg.size(); i++) out.push_back(msg[i].txt);
+    g_msgseen = msg.size();
+    return out;
+}
+
+int64_t FxTest::countfx(const std::string &nm) {
+    int64_t n = 0;
+    for (const xfx &f : fx) n += f.nm == nm && !f.off;
+    return n;
+}
+
+int64_t FxTest::soundcalls(size_t row) {
+    const std::string file = rltest::soundFile(audfx[row]);
+    int64_t n = 0;
+    for (const rltest::AudioEvent &e : rltest::audioLog())
+        if (e.call == "PlaySound" && e.file == file) n++;
+    return n;
+}
+
+void FxTest::sturdy() { pl.hpmax = pl.hp = 1000000; }
