@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "readback.h"
 #include "combat/combat.h"
 #include "content/hero.h"
 #include "items/artifacts.h"
@@ -29,20 +30,6 @@
 namespace {
 
 constexpr int kW = 1920, kH = 1080;
-
-std::vector<unsigned char> readTarget(const RenderTexture2D &t) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.id);
-    std::vector<unsigned char> raw(static_cast<size_t>(kW) * kH * 4), px(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    for (int y = 0; y < kH; y++)  // GL's first row is the bottom one
-        std::copy_n(&raw[static_cast<size_t>(kH - 1 - y) * kW * 4], kW * 4, &px[static_cast<size_t>(y) * kW * 4]);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-    return px;
-}
 
 Rectangle sq(Vector2 c, float s) { return {c.x - s / 2, c.y - s / 2, s, s}; }
 
@@ -112,7 +99,7 @@ struct FxFrame : ::testing::Test {
             if (!fx.empty()) drawupperfx();
             EndMode2D();
             EndTextureMode();
-            if (f == n - 1) px = readTarget(target);
+            if (f == n - 1) px = readframebuffer(target.id, kW, kH);
             EndDrawing();
         }
         stbi_write_png((std::string(FRAME_DIR) + "/" + file).c_str(), kW, kH, 4, px.data(), kW * 4);
