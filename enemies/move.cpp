@@ -163,9 +163,17 @@ bool checkMoveEnm(int64_t num) {
             if (CheckCollisionPointRec(ahead, r)) return true;
         return false;
     }
-    Rectangle r = e.crec;
-    r.x += e.dirX + delta;
-    r.y += e.dirY + delta;
+    // The box tested is built the way the step builds it (centre, then
+    // rectangle, then body), so the box reached is the box tested to the last
+    // bit of the float: moved by the step directly it could differ by a
+    // rounding and end a hair inside a wall it was tested clear of.
+    xenm ahead = e;
+    ahead.cnt.x = e.cnt.x + e.dirX + delta;
+    ahead.cnt.y = e.cnt.y + e.dirY + delta;
+    ahead.rec.x = ahead.cnt.x - ahead.rec.width / 2;
+    ahead.rec.y = ahead.cnt.y - ahead.rec.height / 2;
+    makenemcollisrec(ahead);
+    const Rectangle r = ahead.crec;
     if (!e.fly && !checkRecEtcSolid(r).canmove) return false;
     return checkRecWalls(r, lev);
 }

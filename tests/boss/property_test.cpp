@@ -65,7 +65,11 @@ TEST_F(Fight, ManySeedsStayFiniteClearOfWallsAndDieOnce) {
                 ASSERT_TRUE(bossfinite()) << "frame " << f;
                 ASSERT_TRUE(shotsfinite()) << "frame " << f;
                 ASSERT_TRUE(checkRecWalls(boss.crec)) << "frame " << f;
-                ASSERT_FALSE(levels[levNum].enm.empty());
+                // Once its death burst has played out the dead copy leaves.
+                if (levels[levNum].enm.empty()) {
+                    ASSERT_TRUE(wasoff) << "frame " << f;
+                    break;
+                }
                 const bool off = levels[levNum].enm[0].off;
                 if (!off) {
                     ASSERT_TRUE(copyinstep()) << "frame " << f;

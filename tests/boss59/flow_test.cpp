@@ -209,6 +209,14 @@ void killandcheck(int64_t num) {
     // none of them goes with the boss.
     const auto mines = [] { return std::count_if(projEn.begin(), projEn.end(), [](const xweap &s) { return s.nm == "mushLand"; }); };
     const auto minesAtDeath = mines();
+    // The stairs come on the hall's centre: a hero left standing there would
+    // take them during the wait and leave the level.
+    const Rectangle hall = levels[0].recs[0];
+    const Vector2 mid{hall.x + hall.width / 2, hall.y + hall.height / 2};
+    if (std::fabs(pl.cnt.x - mid.x) < b3 && std::fabs(pl.cnt.y - mid.y) < b3) {
+        pl.cnt = {mid.x + b4, mid.y};
+        upplayerrec();
+    }
     frame(400);
     if (num == 8) {
         EXPECT_EQ(mines(), minesAtDeath);

@@ -9,6 +9,7 @@
 #include "content/content.h"
 #include "content/enemies.h"
 #include "content/hero.h"
+#include "enemies/enemies.h"
 #include "items/artifacts.h"
 #include "items/items.h"
 #include "items/timers.h"
@@ -86,18 +87,41 @@ TEST_F(FxTest, ATeslaFieldSetOffByAKillSparesThatKillASecondDeath) {
     tesla = false;
 }
 
-TEST_F(FxTest, ABombBlastThatEmptiesTheBossCopyLeavesItToTheBossUpdate) {
+// The blast takes the boss copy's last hit points; the boss update, not the
+// blast, then runs the death once: xp, stairs, chest and kill list.
+TEST_F(FxTest, ABossKilledByABombBlastGetsItsStairsAndChestOnce) {
     sturdy();
-    bosson = bosslevon = true;
-    const size_t copy = addenemy({pl.cnt.x + b4, pl.cnt.y}, 2);
+    bosskillist = {2, 3, 4, 5, 6, 7, 8, 9};
+    bosskey1 = bosskey2 = bosskey3 = bossKeyChanged = false;
+    levNumDis = 10;
+    seedrand(3);
+    makelevel();
+    bosskillist.clear();
+    ASSERT_TRUE(bosson);
+    ASSERT_EQ(bossnum, 1);
+    xenm &copy = levels[static_cast<size_t>(levNum)].enm[0];
+    copy.hp = 2;
+    const Vector2 at = copy.cnt;
     const int64_t xp = pl.xp;
-    addfx(makefx("bombExplode", sq(en(copy).cnt, b8), 106));
-    frame(fps * 2);
-    EXPECT_LT(en(copy).hp, 1);
-    EXPECT_FALSE(en(copy).off);
-    EXPECT_EQ(pl.xp, xp);
-    EXPECT_EQ(countfx("enm"), 0);
+    addfx(makefx("bombExplode", sq(at, b8), 106));
+    for (int f = 0; f < fps * 2; f++) {
+        pl.hp = pl.hpmax;
+        frame();
+    }
+    const x1scr &lev = levels[static_cast<size_t>(levNum)];
+    EXPECT_EQ(pl.xp, xp + 500) << "the blast gives no xp of its own, the death its 500 once";
+    int64_t stairs = 0;
+    for (const xtile &t : lev.etc) stairs += t.nm == "stairs";
+    EXPECT_EQ(stairs, 1);
+    ASSERT_EQ(lev.chst.size(), 1u);
+    EXPECT_EQ(lev.chst[0].slots, 5);
+    EXPECT_EQ(bosskillist, std::vector<int64_t>{1});
+    EXPECT_TRUE(bosskey1);
+    EXPECT_TRUE(lev.enm.empty() || lev.enm[0].off);
     bosson = bosslevon = false;
+    bosskey1 = false;
+    bosskillist.clear();
+    levNumDis = 0;
 }
 
 TEST_F(FxTest, ASeededRunOfEveryEffectOnManyEnemiesStaysBoundedAndEnds) {
