@@ -1,3 +1,4 @@
+#include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
 
@@ -26,16 +27,6 @@ namespace {
 size_t g_msgseen = 0;
 // The shared strips the bombs step, as the start-up left them.
 std::vector<xanim> g_anm;
-
-xtile block(float x, float y) {
-    xtile t;
-    t.rec = {x, y, b, b};
-    t.cnt = {x + b / 2, y + b / 2};
-    t.color = WHITE;
-    t.col2 = RED;
-    t.fade = 1;
-    return t;
-}
 
 }  // namespace
 
@@ -85,21 +76,7 @@ void FxTest::TearDown() {
 }
 
 void FxTest::yard(int64_t w, int64_t h) {
-    x1scr lev;
-    const float W = static_cast<float>(w) * b, H = static_cast<float>(h) * b;
-    const Rectangle r{cnt.x - W / 2, cnt.y - H / 2, W, H};
-    lev.recs.push_back(r);
-    lev.inf.push_back(xinf{});
-    for (float x = r.x; x < r.x + W; x += b)
-        for (float y = r.y; y < r.y + H; y += b) lev.floors.push_back(block(x, y));
-    for (float x = r.x - b; x < r.x + W + b; x += b) {
-        lev.walls.push_back(block(x, r.y - b));
-        lev.walls.push_back(block(x, r.y + H));
-    }
-    for (float y = r.y; y < r.y + H; y += b) {
-        lev.walls.push_back(block(r.x - b, y));
-        lev.walls.push_back(block(r.x + W, y));
-    }
+    x1scr lev = makeyard(w, h);
     levels.clear();
     levels.push_back(std::move(lev));
     levNum = 0;

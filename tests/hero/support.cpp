@@ -1,3 +1,4 @@
+#include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
 
@@ -17,13 +18,6 @@ namespace {
 [[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
 
 size_t g_msgseen = 0;
-
-xtile block(float x, float y) {
-    xtile t;
-    t.rec = {x, y, b, b};
-    t.cnt = {x + b / 2, y + b / 2};
-    return t;
-}
 
 }  // namespace
 
@@ -74,19 +68,7 @@ void HeroTest::level(uint64_t seed) {
 }
 
 void HeroTest::yard(int64_t w, int64_t h) {
-    x1scr lev;
-    const float W = static_cast<float>(w) * b, H = static_cast<float>(h) * b;
-    const Rectangle r{cnt.x - W / 2, cnt.y - H / 2, W, H};
-    lev.recs.push_back(r);
-    lev.inf.push_back(xinf{});
-    for (float x = r.x - b; x < r.x + W + b; x += b) {
-        lev.walls.push_back(block(x, r.y - b));
-        lev.walls.push_back(block(x, r.y + H));
-    }
-    for (float y = r.y; y < r.y + H; y += b) {
-        lev.walls.push_back(block(r.x - b, y));
-        lev.walls.push_back(block(r.x + W, y));
-    }
+    x1scr lev = makeyard(w, h, false);
     levels.clear();
     levels.push_back(std::move(lev));
     projPL.clear();
@@ -96,10 +78,10 @@ void HeroTest::yard(int64_t w, int64_t h) {
     place(cnt.x, cnt.y);
 }
 
-void HeroTest::addwall(float x, float y) { levels[0].walls.push_back(block(x, y)); }
+void HeroTest::addwall(float x, float y) { levels[0].walls.push_back(makeblock(x, y)); }
 
 int64_t HeroTest::addcrate(float x, float y) {
-    xtile t = block(x, y);
+    xtile t = makeblock(x, y);
     t.nm = "crate";
     t.solid = true;
     t.hp = 3;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/yard.h"
 #include "readback.h"
 #include "camp/camp.h"
 #include "combat/combat.h"
@@ -33,34 +34,9 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 
-xtile block(float x, float y) {
-    xtile t;
-    t.rec = {x, y, b, b};
-    t.crec = t.rec;
-    t.cnt = {x + b / 2, y + b / 2};
-    t.color = WHITE;
-    t.col2 = RED;
-    t.fade = 1;
-    return t;
-}
-
 // A hall of w x h blocks around the world centre, ringed by walls.
 x1scr hall(int w, int h) {
-    x1scr lev;
-    const float W = static_cast<float>(w) * b, H = static_cast<float>(h) * b;
-    const Rectangle r{cnt.x - W / 2, cnt.y - H / 2, W, H};
-    lev.recs.push_back(r);
-    lev.inf.push_back(xinf{});
-    for (float x = r.x; x < r.x + W; x += b)
-        for (float y = r.y; y < r.y + H; y += b) lev.floors.push_back(block(x, y));
-    for (float x = r.x - b; x < r.x + W + b; x += b) {
-        lev.walls.push_back(block(x, r.y - b));
-        lev.walls.push_back(block(x, r.y + H));
-    }
-    for (float y = r.y; y < r.y + H; y += b) {
-        lev.walls.push_back(block(r.x - b, y));
-        lev.walls.push_back(block(r.x + W, y));
-    }
+    x1scr lev = makeyard(w, h);
     return lev;
 }
 
@@ -69,7 +45,7 @@ float X(float bx) { return cnt.x + bx * b; }
 float Y(float by) { return cnt.y + by * b; }
 
 xtile prop(const char *nm, Rectangle img, Rectangle rec) {
-    xtile t = block(rec.x, rec.y);
+    xtile t = makeblock(rec.x, rec.y);
     t.nm = nm;
     t.img = img;
     t.rec = rec;
@@ -111,7 +87,7 @@ void furnish() {
     lev.etc.push_back(up);
     lev.etc.push_back(down);
     // A spiked wall on the right, moving up and down, its strips out.
-    xtile w = block(X(9), Y(-1));
+    xtile w = makeblock(X(9), Y(-1));
     w.dirY = 0.5f;
     w.spikes = true;
     w.spikerecs.assign(4, Rectangle{w.rec.x + b / 4, w.rec.y + b / 4, b / 2, b / 2});

@@ -1,3 +1,4 @@
+#include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
 
@@ -21,16 +22,6 @@ namespace {
 [[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
 
 size_t g_msgseen = 0;
-
-xtile block(float x, float y) {
-    xtile t;
-    t.rec = {x, y, b, b};
-    t.cnt = {x + b / 2, y + b / 2};
-    t.color = WHITE;
-    t.col2 = RED;
-    t.fade = 1;
-    return t;
-}
 
 }  // namespace
 
@@ -78,21 +69,7 @@ void WorldTest::level(uint64_t seed, int64_t from, bool enemies) {
 }
 
 void WorldTest::yard(int64_t w, int64_t h) {
-    x1scr lev;
-    const float W = static_cast<float>(w) * b, H = static_cast<float>(h) * b;
-    const Rectangle r{cnt.x - W / 2, cnt.y - H / 2, W, H};
-    lev.recs.push_back(r);
-    lev.inf.push_back(xinf{});
-    for (float x = r.x; x < r.x + W; x += b)
-        for (float y = r.y; y < r.y + H; y += b) lev.floors.push_back(block(x, y));
-    for (float x = r.x - b; x < r.x + W + b; x += b) {
-        lev.walls.push_back(block(x, r.y - b));
-        lev.walls.push_back(block(x, r.y + H));
-    }
-    for (float y = r.y; y < r.y + H; y += b) {
-        lev.walls.push_back(block(r.x - b, y));
-        lev.walls.push_back(block(r.x + W, y));
-    }
+    x1scr lev = makeyard(w, h);
     levels.clear();
     levels.push_back(std::move(lev));
     projPL.clear();
@@ -120,7 +97,7 @@ int64_t WorldTest::findprop(const std::string &nm) {
 }
 
 int64_t WorldTest::addprop(const std::string &nm, float x, float y, int64_t row) {
-    xtile t = block(x, y);
+    xtile t = makeblock(x, y);
     t.nm = nm;
     if (row >= 0) t.img = anm[static_cast<size_t>(row)].rec;
     t.img.x = row >= 0 ? anm[static_cast<size_t>(row)].X : 0;

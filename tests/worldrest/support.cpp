@@ -1,3 +1,4 @@
+#include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
 
@@ -21,17 +22,6 @@ namespace {
 [[maybe_unused]] ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new xgameenv);
 
 size_t g_msgseen = 0;
-
-xtile block(float x, float y) {
-    xtile t;
-    t.rec = {x, y, b, b};
-    t.crec = t.rec;
-    t.cnt = {x + b / 2, y + b / 2};
-    t.color = WHITE;
-    t.col2 = RED;
-    t.fade = 1;
-    return t;
-}
 
 }  // namespace
 
@@ -72,21 +62,7 @@ void RestTest::SetUp() {
 void RestTest::TearDown() { rltest::releaseAll(); }
 
 void RestTest::yard(int64_t w, int64_t h) {
-    x1scr lev;
-    const float W = static_cast<float>(w) * b, H = static_cast<float>(h) * b;
-    const Rectangle r{cnt.x - W / 2, cnt.y - H / 2, W, H};
-    lev.recs.push_back(r);
-    lev.inf.push_back(xinf{});
-    for (float x = r.x; x < r.x + W; x += b)
-        for (float y = r.y; y < r.y + H; y += b) lev.floors.push_back(block(x, y));
-    for (float x = r.x - b; x < r.x + W + b; x += b) {
-        lev.walls.push_back(block(x, r.y - b));
-        lev.walls.push_back(block(x, r.y + H));
-    }
-    for (float y = r.y; y < r.y + H; y += b) {
-        lev.walls.push_back(block(r.x - b, y));
-        lev.walls.push_back(block(r.x + W, y));
-    }
+    x1scr lev = makeyard(w, h);
     lev.enNum = 0;
     levels.clear();
     levels.push_back(std::move(lev));
@@ -114,7 +90,7 @@ void RestTest::place(Vector2 p) {
 }
 
 xtile &RestTest::addprop(const std::string &nm, float x, float y, int64_t row) {
-    xtile t = block(x, y);
+    xtile t = makeblock(x, y);
     t.nm = nm;
     if (row >= 0) t.img = anm[static_cast<size_t>(row)].rec;
     if (row >= 0) t.img.x = anm[static_cast<size_t>(row)].X;
@@ -132,7 +108,7 @@ int64_t RestTest::findprop(const std::string &nm) {
 }
 
 xtile &RestTest::addwall(float x, float y, float dirX, float dirY) {
-    xtile t = block(x, y);
+    xtile t = makeblock(x, y);
     t.dirX = dirX;
     t.dirY = dirY;
     levels[0].walls.push_back(t);
