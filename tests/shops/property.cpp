@@ -192,17 +192,19 @@ Vector2 target(std::mt19937 &rng) {
 
 }  // namespace
 
-xshopsrun runshopsproperty(uint64_t seed, int frames) {
+xshopsrun runshopsproperty(uint64_t seed, int frames, bool fresh) {
     std::mt19937 rng(static_cast<uint32_t>(seed));
     xshopsrun run;
-    emptyall();
-    storeunlocked = rng() % 2;
     weapstandon = false;  // its once-a-run change swaps the weapon for nothing
-    pl.xp = static_cast<int64_t>(rng() % 600);
-    pl.weaps.assign(rng() % 5, xweap{});
-    for (size_t k = 0; k < pl.weaps.size(); k++)
-        if (rng() % 3) pl.weaps[k] = weap[rng() % weap.size()];
-    for (int k = 0; k < 40; k++) stock(rng);
+    if (fresh) {
+        emptyall();
+        storeunlocked = rng() % 2;
+        pl.xp = static_cast<int64_t>(rng() % 600);
+        pl.weaps.assign(rng() % 5, xweap{});
+        for (size_t k = 0; k < pl.weaps.size(); k++)
+            if (rng() % 3) pl.weaps[k] = weap[rng() % weap.size()];
+        for (int k = 0; k < 40; k++) stock(rng);
+    }
     rltest::LiveInput &in = rltest::live();
     in.padPresent = true;
     for (int f = 0; f < frames; f++) {

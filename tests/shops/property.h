@@ -7,11 +7,13 @@
 
 // Runs `frames` frames of random clicks, pad presses and shop switches on a
 // started camp, seeded by `seed`, with gtest failures for any frame that
-// breaks the rules. Answers how many purchases went through.
+// breaks the rules. Answers how many purchases went through. With `fresh` it
+// first empties everything and lays random stock, xp and weapons; without, it
+// shops with whatever the game already holds.
 struct xshopsrun {
     int brews = 0;
     int upgrades = 0;
     int unlocks = 0;
     int campbuys = 0;
 };
-xshopsrun runshopsproperty(uint64_t seed, int frames);
+xshopsrun runshopsproperty(uint64_t seed, int frames, bool fresh = true);

@@ -1,0 +1,2 @@
+// The random shopping run of the shop tests.
+#include "../shops/property.cpp"

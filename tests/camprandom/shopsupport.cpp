@@ -1,0 +1,2 @@
+// The shop tests' stocking, clicking and cell helpers.
+#include "../shops/support.cpp"
