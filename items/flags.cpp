@@ -1,3 +1,5 @@
+// Run-wide item flags and counts: the pets' artifacts, the scope's zoom,
+// the candy canes, and the belt, basketball, mirror, twin and drill effects.
 #include "content/content.h"
 #include "items/items.h"
 #include "shell/shell.h"
