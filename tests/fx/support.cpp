@@ -1,3 +1,4 @@
+#include "support/calm.h"
 #include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
@@ -39,13 +40,7 @@ void FxTest::SetUp() {
     rltest::live().padPresent = false;
     rltest::live().mouse = {0, 0};
     rltest::recordTextureDraws(false);
-    intro = startScreen = gameover = endgame = false;
-    charscr = helpon = options = credits = exit_ = loadon = false;
-    baseon = false;
-    pause_ = false;
-    bosson = bosslevon = false;
-    treasureroom = false;
-    storeunlocked = false;
+    calmscreens();
     debug = false;
     pl = xplayer{};
     pl2 = xplayer{};
@@ -149,13 +144,7 @@ void FxTest::frame(int n) {
 
 void FxTest::alignframes() { frames = (frames / 60 + 1) * 60; }
 
-std::vector<std::string> FxTest::newmsgs() {
-    std::vector<std::string> out;
-    if (g_msgseen > msg.size()) g_msgseen = 0;
-    for (size_t i = g_msgseen; i < msg.size(); i++) out.push_back(msg[i].txt);
-    g_msgseen = msg.size();
-    return out;
-}
+std::vector<std::string> FxTest::newmsgs() { return collectnewmsgs(g_msgseen); }
 
 int64_t FxTest::countfx(const std::string &nm) {
     int64_t n = 0;

@@ -1,3 +1,4 @@
+#include "support/calm.h"
 #include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
@@ -25,13 +26,7 @@ void HeroTest::SetUp() {
     rltest::releaseAll();
     rltest::live().padPresent = false;
     rltest::live().mouse = cnt;
-    intro = startScreen = gameover = endgame = false;
-    charscr = helpon = options = credits = exit_ = loadon = false;
-    baseon = false;
-    pause_ = false;
-    bosson = bosslevon = false;
-    treasureroom = false;
-    storeunlocked = false;
+    calmscreens();
     pl = xplayer{};
     pl2 = xplayer{};
     makeplayer();
@@ -143,13 +138,7 @@ bool HeroTest::inwall() {
     return false;
 }
 
-std::vector<std::string> HeroTest::newmsgs() {
-    std::vector<std::string> out;
-    if (g_msgseen > msg.size()) g_msgseen = 0;
-    for (size_t i = g_msgseen; i < msg.size(); i++) out.push_back(msg[i].txt);
-    g_msgseen = msg.size();
-    return out;
-}
+std::vector<std::string> HeroTest::newmsgs() { return collectnewmsgs(g_msgseen); }
 
 int64_t HeroTest::soundcalls(const std::string &call, size_t row) {
     const std::string file = rltest::soundFile(audfx[row]);

@@ -1,3 +1,4 @@
+#include "support/calm.h"
 #include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
@@ -31,11 +32,7 @@ void RestTest::SetUp() {
     rltest::releaseAll();
     rltest::live().padPresent = false;
     rltest::live().mouse = {0, 0};
-    intro = startScreen = gameover = endgame = false;
-    charscr = helpon = options = credits = exit_ = loadon = false;
-    baseon = pause_ = false;
-    bosson = bosslevon = treasureroom = false;
-    storeunlocked = false;
+    calmscreens();
     pl = xplayer{};
     pl2 = xplayer{};
     makeplayer();
@@ -119,13 +116,7 @@ void RestTest::frame(int n) {
     for (int i = 0; i < n; i++) runFrame();
 }
 
-std::vector<std::string> RestTest::newmsgs() {
-    std::vector<std::string> out;
-    if (g_msgseen > msg.size()) g_msgseen = 0;
-    for (size_t i = g_msgseen; i < msg.size(); i++) out.push_back(msg[i].txt);
-    g_msgseen = msg.size();
-    return out;
-}
+std::vector<std::string> RestTest::newmsgs() { return collectnewmsgs(g_msgseen); }
 
 int64_t RestTest::countmsg(const std::string &txt) {
     int64_t n = 0;
