@@ -156,20 +156,55 @@ void padAxis(int sdlAxis, Sint16 raw) {
     }
 }
 
+// A tap shorter than a frame (a touchpad click, a quick key) goes down and up
+// between two samples and would never be seen pressed. Its release waits for
+// the sample after the one that saw it down.
+struct xtaps {
+    bool downSince[3][512] = {};  // keys, mouse buttons, pad buttons
+    bool upLater[3][512] = {};
+};
+xtaps g_taps;
+enum { kTapKey, kTapMouse, kTapPad };
+
+void setButton(bool &live, int kind, int index, bool down) {
+    if (down) {
+        live = true;
+        g_taps.downSince[kind][index] = true;
+        g_taps.upLater[kind][index] = false;
+    } else if (g_taps.downSince[kind][index]) {
+        g_taps.upLater[kind][index] = true;
+    } else {
+        live = false;
+    }
+}
+
+// After a sample: the releases held back reach the device state.
+void releaseTaps() {
+    rltest::LiveInput &l = rltest::live();
+    for (int k = 0; k < 512; k++) {
+        if (g_taps.upLater[kTapKey][k]) l.keys[k] = false;
+        if (k < 8 && g_taps.upLater[kTapMouse][k]) l.mouseButtons[k] = false;
+        if (k < 32 && g_taps.upLater[kTapPad][k]) l.padButtons[k] = false;
+    }
+    g_taps = xtaps{};
+}
+
 void handleEvent(const SDL_Event &e) {
     rltest::LiveInput &l = rltest::live();
     switch (e.type) {
     case SDL_QUIT: win().quitRequested = true; break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (int k = rayKey(e.key.keysym.scancode); k > 0 && k < 512) l.keys[k] = e.type == SDL_KEYDOWN;
+        if (int k = rayKey(e.key.keysym.scancode); k > 0 && k < 512)
+            setButton(l.keys[k], kTapKey, k, e.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEMOTION:
         l.mouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (int b = rayMouseButton(e.button.button); b >= 0) l.mouseButtons[b] = e.type == SDL_MOUSEBUTTONDOWN;
+        if (int b = rayMouseButton(e.button.button); b >= 0)
+            setButton(l.mouseButtons[b], kTapMouse, b, e.type == SDL_MOUSEBUTTONDOWN);
         l.mouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
         break;
     case SDL_MOUSEWHEEL: {
@@ -185,7 +220,8 @@ void handleEvent(const SDL_Event &e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (e.cbutton.which == g_padId)
-            if (int b = rayPadButton(e.cbutton.button); b > 0) l.padButtons[b] = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (int b = rayPadButton(e.cbutton.button); b > 0)
+                setButton(l.padButtons[b], kTapPad, b, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
     case SDL_CONTROLLERAXISMOTION:
         if (e.caxis.which == g_padId) padAxis(e.caxis.axis, e.caxis.value);
@@ -348,8 +384,10 @@ void InitWindow(int width, int height, const char *title) {
     rlx::input() = rlx::InputState{};
     rltest::releaseAll();
     clearPadState();
+    g_taps = xtaps{};
     pollEvents();
     rlx::sampleInput();
+    releaseTaps();
     rlx::input().prev = rlx::input().cur;
     rlx::log(LOG_INFO, "WINDOW: " + std::to_string(w.width) + "x" + std::to_string(w.height) + " (" +
                            SDL_GetCurrentVideoDriver() + ")");
@@ -509,6 +547,7 @@ void EndDrawing() {
     w.frameStart = now;
     pollEvents();
     rlx::sampleInput();
+    releaseTaps();
 }
 
 // ------------------------------------------------------------------- mouse

@@ -50,6 +50,34 @@ TEST_F(RealInput, KeysHaveEdgesBetweenFrames) {
     }
 }
 
+// A touchpad click or a quick key goes down and up before the frame samples
+// it: the frame still sees it pressed, and the next one released.
+TEST_F(RealInput, TapsShorterThanAFrameAreSeen) {
+    pushKey(SDL_SCANCODE_SPACE, true);
+    pushKey(SDL_SCANCODE_SPACE, false);
+    pushMouseButton(SDL_BUTTON_LEFT, true, 5, 5);
+    pushMouseButton(SDL_BUTTON_LEFT, false, 5, 5);
+    frame();
+    EXPECT_TRUE(IsKeyPressed(KEY_SPACE));
+    EXPECT_TRUE(IsMouseButtonPressed(MOUSE_BUTTON_LEFT));
+    frame();
+    EXPECT_TRUE(IsKeyReleased(KEY_SPACE));
+    EXPECT_TRUE(IsMouseButtonReleased(MOUSE_BUTTON_LEFT));
+    frame();
+    EXPECT_TRUE(IsKeyUp(KEY_SPACE));
+    EXPECT_FALSE(IsMouseButtonReleased(MOUSE_BUTTON_LEFT));
+    // Up, down and up again within a frame: one press, then up.
+    pushKey(SDL_SCANCODE_A, true);
+    frame();
+    pushKey(SDL_SCANCODE_A, false);
+    pushKey(SDL_SCANCODE_A, true);
+    pushKey(SDL_SCANCODE_A, false);
+    frame();
+    EXPECT_TRUE(IsKeyDown(KEY_A));
+    frame();
+    EXPECT_TRUE(IsKeyReleased(KEY_A));
+}
+
 TEST_F(RealInput, ExitKeyAndQuitCloseTheWindow) {
     pushKey(SDL_SCANCODE_ESCAPE, true);
     frame();
