@@ -91,19 +91,25 @@ uint32_t be32(const unsigned char *p) {
 
 // The two checksums the asset formats carry: PNG's (reflected) and Ogg's
 // (unreflected) CRC-32. A flipped bit anywhere in a chunk or a page shows in
-// them, so a damaged file is refused before a decoder guesses at it.
+// them, so a damaged file is refused before a decoder guesses at it. Four
+// bytes a step (four tables each): every asset is checked whole at start-up.
 struct CrcTables {
-    uint32_t png[256];
-    uint32_t ogg[256];
+    uint32_t png[4][256];
+    uint32_t ogg[4][256];
     CrcTables() {
         for (uint32_t n = 0; n < 256; n++) {
             uint32_t c = n;
             for (int k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            png[n] = c;
+            png[0][n] = c;
             uint32_t r = n << 24;
             for (int k = 0; k < 8; k++) r = r & 0x80000000u ? (r << 1) ^ 0x04C11DB7u : r << 1;
-            ogg[n] = r;
+            ogg[0][n] = r;
         }
+        for (int t = 1; t < 4; t++)
+            for (uint32_t n = 0; n < 256; n++) {
+                png[t][n] = (png[t - 1][n] >> 8) ^ png[0][png[t - 1][n] & 0xFF];
+                ogg[t][n] = (ogg[t - 1][n] << 8) ^ ogg[0][ogg[t - 1][n] >> 24];
+            }
     }
 };
 const CrcTables &crcTables() {
@@ -112,21 +118,34 @@ const CrcTables &crcTables() {
 }
 
 uint32_t pngCrc(const unsigned char *p, size_t n) {
-    const uint32_t *t = crcTables().png;
+    const auto &t = crcTables().png;
     uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < n; i++) c = t[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        c ^= le32(p + i);
+        c = t[3][c & 0xFF] ^ t[2][(c >> 8) & 0xFF] ^ t[1][(c >> 16) & 0xFF] ^ t[0][c >> 24];
+    }
+    for (; i < n; i++) c = t[0][(c ^ p[i]) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
+}
+
+uint32_t oggCrcOn(uint32_t c, const unsigned char *p, size_t n) {
+    const auto &t = crcTables().ogg;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        c ^= be32(p + i);
+        c = t[3][c >> 24] ^ t[2][(c >> 16) & 0xFF] ^ t[1][(c >> 8) & 0xFF] ^ t[0][c & 0xFF];
+    }
+    for (; i < n; i++) c = (c << 8) ^ t[0][((c >> 24) ^ p[i]) & 0xFF];
+    return c;
 }
 
 // An Ogg page's checksum is taken with its own checksum field as zeros.
 uint32_t oggPageCrc(const unsigned char *p, size_t n) {
-    const uint32_t *t = crcTables().ogg;
-    uint32_t c = 0;
-    for (size_t i = 0; i < n; i++) {
-        const unsigned char byte = i >= 22 && i < 26 ? 0 : p[i];
-        c = (c << 8) ^ t[((c >> 24) ^ byte) & 0xFF];
-    }
-    return c;
+    static const unsigned char zeros[4] = {0, 0, 0, 0};
+    uint32_t c = oggCrcOn(0, p, 22);
+    c = oggCrcOn(c, zeros, 4);
+    return oggCrcOn(c, p + 26, n - 26);
 }
 
 // Chunk by chunk: the signature, a header within our size limits, every

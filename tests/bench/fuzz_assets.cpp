@@ -3,12 +3,11 @@
 // [sounds]]]] (1,000,000, 1, a folder under /dev/shm, and 1: sounds that pass
 // the file check are decoded too; 0 leaves them out).
 //
-// The picture and Ogg decoders are compiled in here, so that the sanitizer
-// build watches their reads and writes too; the game's own build takes them
-// from the system's library.
+// The picture decoder is compiled in here and the Ogg decoder beside it
+// (fuzz_vorbis.cpp), so that the sanitizer build watches their reads and
+// writes too; the game's own build takes them from the system's library.
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
-#include <stb_vorbis.h>
 
 #include <chrono>
 #include <cstdio>
