@@ -207,10 +207,11 @@ std::string oggDamage(const unsigned char *b, size_t size) {
     if (size < 4 || std::memcmp(b, "OggS", 4) != 0) return "not an Ogg file";
     size_t at = 0;
     bool closed = false;
-    int packet = 0;  // packets of the first stream read so far, up to the comment header
+    // Packets read so far, up to the comment header, in the order of the
+    // pages in the file whatever stream they name, as the decoder reads them.
+    int packet = 0;
     bool vorbis = false;
     std::vector<unsigned char> comment;
-    const uint32_t serial = size >= 18 ? le32(b + 14) : 0;
     while (at < size) {
         const unsigned char *h = b + at;
         const size_t left = size - at;
@@ -225,7 +226,7 @@ std::string oggDamage(const unsigned char *b, size_t size) {
         if (oggPageCrc(h, page) != le32(h + 22)) return "the stream is damaged (a checksum does not match)";
         closed = (h[5] & 0x04) != 0;  // end-of-stream flag
         size_t data = 27 + segments;
-        for (size_t k = 0; k < segments && packet < 2 && le32(h + 14) == serial; k++) {
+        for (size_t k = 0; k < segments && packet < 2; k++) {
             const size_t lace = h[27 + k];
             if (packet == 0 && data == 27 + segments && k == 0 && at == 0)
                 vorbis = lace >= 7 && h[data] == 1 && std::memcmp(h + data + 1, "vorbis", 6) == 0;

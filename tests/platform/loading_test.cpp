@@ -284,6 +284,10 @@ TEST_F(Loading, HostileFilesAreRefusedAndNamed) {
         {"not_vorbis.ogg", withOggChecksums(notVorbis), "cannot decode"},
         {"vendor_2_31.ogg", withOggChecksums(setLe32(ogg, comment, 0x7FFFFFF0)), "comment lengths"},
         {"comments_4_billion.ogg", withOggChecksums(setLe32(ogg, comment + 4 + vendor, 0xFFFFFFF0)), "comment lengths"},
+        // The decoder takes the next page's packet whatever stream it names.
+        {"vendor_2_31_other_stream.ogg",
+         withOggChecksums(setLe32(setLe32(ogg, comment, 0x7FFFFFF0), secondPage(ogg) + 14, 0x12345678)),
+         "comment lengths"},
         {"zeros.ogg", {}, "not a regular file", true},
         {"folder.ogg", {}, "folder", true},
         {"pipe.ogg", {}, "not a regular file", true},
