@@ -233,17 +233,17 @@ void EndTextureMode() { g_stats.modeChanges++; }
 void BeginShaderMode(Shader) { g_stats.modeChanges++; }
 void EndShaderMode() { g_stats.modeChanges++; }
 
-// Decoded whole, as the real backend does, so that a picture it would refuse
-// is refused here too and its size comes from the pixels actually decoded.
+// The whole-file check and the header: decoding every picture, the atlas
+// above all, would add a quarter of a second to each start of the game in the
+// tests. LoadImage and the real backend decode, and refuse what will not.
 Texture2D LoadTexture(const char *fileName) {
-    std::string why;
-    Image img = decodeImage(fileName, why);
-    if (!img.data) {
+    int w = 0, h = 0, comp = 0;
+    std::string why = rlx::damage(fileName);
+    if (why.empty() && !stbi_info(fileName, &w, &h, &comp)) why = "not a picture";
+    if (!why.empty()) {
         rlx::reportLoadFailure("TEXTURE", fileName, why);
         return Texture2D{0, 0, 0, 0, 0};
     }
-    const int w = img.width, h = img.height;
-    stbi_image_free(img.data);
     g_textures[g_nextId] = fileName;
     return Texture2D{g_nextId++, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }

@@ -322,9 +322,12 @@ inline void checkasset(const xbytes &b, const std::string &file, xfuzzcount &cou
             decoded = true;
         }
         UnloadImage(img);
+        // The headless texture loader reads the header alone: it takes every
+        // picture that decodes, and may take one whose data does not.
         Texture2D t = LoadTexture(file.c_str());
-        if (IsTextureReady(t) != decoded) finding("the texture and the image loaders disagree", file);
-        if (IsTextureReady(t) && (t.width != img.width || t.height != img.height))
+        if (decoded && !IsTextureReady(t)) finding("a picture that decodes is refused as a texture", file);
+        if (IsTextureReady(t) && !why.empty()) finding("a refused picture was taken as a texture", file);
+        if (decoded && (t.width != img.width || t.height != img.height))
             finding("the texture's size is not the picture's", file);
         UnloadTexture(t);
     } else if ((ext == ".ogg" || ext == ".wav") && !decodesounds && why.empty()) {

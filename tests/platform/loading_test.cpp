@@ -249,6 +249,7 @@ TEST_F(Loading, HostileFilesAreRefusedAndNamed) {
         xbytes bytes;  // empty with `made` set: the test made it above
         const char *says;
         bool made = false;
+        bool imageOnly = false;  // refused by LoadImage alone
     };
     const std::vector<Case> cases = {
         // pictures
@@ -266,7 +267,9 @@ TEST_F(Loading, HostileFilesAreRefusedAndNamed) {
         {"after_the_end.png", plus(png, "more"), "after its end"},
         {"sound_as.png", ogg, "not a PNG"},
         {"text_as.png", shaderText, "not a PNG"},
-        {"checksums_right_data_wrong.png", badData, "cannot decode"},
+        // Only LoadImage decodes in the headless backend: the texture loader
+        // reads the header alone (the real one decodes and refuses it too).
+        {"checksums_right_data_wrong.png", badData, "cannot decode", false, true},
         {"loop_a.png", {}, "symbolic links", true},
         {"dangling.png", {}, "no such file", true},
         {"zeros.png", {}, "not a regular file", true},
@@ -308,7 +311,7 @@ TEST_F(Loading, HostileFilesAreRefusedAndNamed) {
             if (ext == ".png") {
                 Texture2D t = LoadTexture(file.c_str());
                 Image img = LoadImage(file.c_str());
-                loaded = IsTextureReady(t) || img.data != nullptr;
+                loaded = (IsTextureReady(t) && !c.imageOnly) || img.data != nullptr;
                 UnloadTexture(t);
                 UnloadImage(img);
             } else if (ext == ".fs") {
