@@ -272,8 +272,15 @@ std::string damage(const char *path) {
     if (!S_ISREG(st.st_mode)) return "not a regular file";
     if (st.st_size <= 0) return "the file is empty";
     if (static_cast<unsigned long long>(st.st_size) > kAssetBytesMax) return "the file is too large";
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Not blocking, and looked at again once open: a pipe put in its place
+    // since must not hold the start-up.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        static_cast<unsigned long long>(st.st_size) > kAssetBytesMax) {
+        ::close(fd);
+        return "changed while it was read";
+    }
     std::vector<unsigned char> bytes(static_cast<size_t>(st.st_size));
     size_t got = 0;
     int err = 0;
