@@ -71,6 +71,23 @@ void countTexture(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, flo
     if (g_recordTextures) g_textureDraws.push_back({t.id, src, dst, origin, rot, tint});
 }
 
+// RGBA8 pixels of a picture file, or an image without data and the reason
+// in `why`.
+Image decodeImage(const char *fileName, std::string &why) {
+    Image img{};
+    why = rlx::damage(fileName);
+    if (!why.empty()) return img;
+    int comp = 0;
+    img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
+    if (!img.data) {
+        why = std::string("cannot decode it (") + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")";
+        return Image{};
+    }
+    img.mipmaps = 1;
+    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
+}
+
 }  // namespace
 
 namespace rltest {
@@ -216,6 +233,9 @@ void EndTextureMode() { g_stats.modeChanges++; }
 void BeginShaderMode(Shader) { g_stats.modeChanges++; }
 void EndShaderMode() { g_stats.modeChanges++; }
 
+// The whole-file check and the header: decoding every picture, the atlas
+// above all, would add a quarter of a second to each start of the game in the
+// tests. LoadImage and the real backend decode, and refuse what will not.
 Texture2D LoadTexture(const char *fileName) {
     int w = 0, h = 0, comp = 0;
     std::string why = rlx::damage(fileName);
@@ -244,19 +264,9 @@ RenderTexture2D LoadRenderTexture(int w, int h) {
 }
 void UnloadRenderTexture(RenderTexture2D target) { g_textures.erase(target.texture.id); }
 Image LoadImage(const char *fileName) {
-    Image img{};
-    int comp = 0;
-    if (std::string why = rlx::damage(fileName); !why.empty()) {
-        rlx::reportLoadFailure("IMAGE", fileName, why);
-        return img;
-    }
-    img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
-    if (!img.data) {
-        rlx::reportLoadFailure("IMAGE", fileName, "cannot decode it");
-        return Image{};
-    }
-    img.mipmaps = 1;
-    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    std::string why;
+    Image img = decodeImage(fileName, why);
+    if (!img.data) rlx::reportLoadFailure("IMAGE", fileName, why);
     return img;
 }
 void UnloadImage(Image image) { stbi_image_free(image.data); }

@@ -1,14 +1,16 @@
 // What both backends share: colours, collision tests, camera maths, input
 // edges, the default font's metrics and logging.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "rl_internal.h"
@@ -83,53 +85,216 @@ bool endsWith(const std::string &s, const char *tail) {
 }
 
 uint32_t le32(const unsigned char *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint32_t be32(const unsigned char *p) {
+    return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
 
-// The last Ogg page must end exactly at the end of the file and close the
-// stream; a file cut anywhere leaves a partial page or none marked last.
-bool oggEndsWhole(const std::vector<unsigned char> &tail) {
-    const int n = static_cast<int>(tail.size());
-    for (int p = n - 27; p >= 0; p--) {
-        const unsigned char *h = &tail[static_cast<size_t>(p)];
-        if (h[0] != 'O' || h[1] != 'g' || h[2] != 'g' || h[3] != 'S' || h[4] != 0) continue;
-        int segments = h[26];
-        if (p + 27 + segments > n) continue;
-        int body = 0;
-        for (int k = 0; k < segments; k++) body += h[27 + k];
-        if (p + 27 + segments + body != n) continue;
-        return (h[5] & 0x04) != 0;  // end-of-stream flag
+// The two checksums the asset formats carry: PNG's (reflected) and Ogg's
+// (unreflected) CRC-32. A flipped bit anywhere in a chunk or a page shows in
+// them, so a damaged file is refused before a decoder guesses at it. Four
+// bytes a step (four tables each): every asset is checked whole at start-up.
+struct CrcTables {
+    uint32_t png[4][256];
+    uint32_t ogg[4][256];
+    CrcTables() {
+        for (uint32_t n = 0; n < 256; n++) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            png[0][n] = c;
+            uint32_t r = n << 24;
+            for (int k = 0; k < 8; k++) r = r & 0x80000000u ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            ogg[0][n] = r;
+        }
+        for (int t = 1; t < 4; t++)
+            for (uint32_t n = 0; n < 256; n++) {
+                png[t][n] = (png[t - 1][n] >> 8) ^ png[0][png[t - 1][n] & 0xFF];
+                ogg[t][n] = (ogg[t - 1][n] << 8) ^ ogg[0][ogg[t - 1][n] >> 24];
+            }
+    }
+};
+const CrcTables &crcTables() {
+    static const CrcTables tables;
+    return tables;
+}
+
+uint32_t pngCrc(const unsigned char *p, size_t n) {
+    const auto &t = crcTables().png;
+    uint32_t c = 0xFFFFFFFFu;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        c ^= le32(p + i);
+        c = t[3][c & 0xFF] ^ t[2][(c >> 8) & 0xFF] ^ t[1][(c >> 16) & 0xFF] ^ t[0][c >> 24];
+    }
+    for (; i < n; i++) c = t[0][(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+uint32_t oggCrcOn(uint32_t c, const unsigned char *p, size_t n) {
+    const auto &t = crcTables().ogg;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        c ^= be32(p + i);
+        c = t[3][c >> 24] ^ t[2][(c >> 16) & 0xFF] ^ t[1][(c >> 8) & 0xFF] ^ t[0][c & 0xFF];
+    }
+    for (; i < n; i++) c = (c << 8) ^ t[0][((c >> 24) ^ p[i]) & 0xFF];
+    return c;
+}
+
+// An Ogg page's checksum is taken with its own checksum field as zeros.
+uint32_t oggPageCrc(const unsigned char *p, size_t n) {
+    static const unsigned char zeros[4] = {0, 0, 0, 0};
+    uint32_t c = oggCrcOn(0, p, 22);
+    c = oggCrcOn(c, zeros, 4);
+    return oggCrcOn(c, p + 26, n - 26);
+}
+
+// Chunk by chunk: the signature, a header within our size limits, every
+// checksum right, and the end chunk closing the file.
+std::string pngDamage(const unsigned char *b, size_t size) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(b, signature, std::min<size_t>(size, 8)) != 0) return "not a PNG file";
+    size_t at = 8;
+    bool first = true;
+    for (;;) {
+        if (size - std::min(size, at) < 12) return "the picture is cut short";
+        const uint32_t length = be32(b + at);
+        if (length > 0x7FFFFFFFu) return "the picture is damaged (a chunk length out of range)";
+        if (size - at - 12 < length) return "the picture is cut short";
+        const unsigned char *type = b + at + 4;
+        if (pngCrc(type, 4 + static_cast<size_t>(length)) != be32(type + 4 + length))
+            return "the picture is damaged (a checksum does not match)";
+        if (first) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) return "the picture is damaged (no header)";
+            const uint32_t w = be32(type + 4), h = be32(type + 8);
+            if (w < 1 || h < 1 || w > kPictureSideMax || h > kPictureSideMax ||
+                static_cast<uint64_t>(w) * h > kPicturePixelsMax)
+                return "the picture's size is out of range (" + std::to_string(w) + "x" + std::to_string(h) + ")";
+            first = false;
+        }
+        at += 12 + static_cast<size_t>(length);
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return at == size ? "" : "the picture is damaged (bytes after its end)";
+    }
+}
+
+// A Vorbis comment header whose lengths claim more bytes than it holds: a
+// decoder that trusts them allocates and fills whatever they say.
+bool commentsOverrun(const std::vector<unsigned char> &c) {
+    if (c.size() < 7 || c[0] != 3 || std::memcmp(&c[1], "vorbis", 6) != 0) return false;  // the decoder judges
+    size_t at = 7;
+    auto field = [&](uint32_t &v) {
+        if (c.size() - at < 4) return false;
+        v = le32(&c[at]);
+        at += 4;
+        return true;
+    };
+    uint32_t vendor = 0, count = 0;
+    if (!field(vendor) || vendor > c.size() - at) return true;
+    at += vendor;
+    if (!field(count) || count > (c.size() - at) / 4) return true;
+    for (uint32_t k = 0; k < count; k++) {
+        uint32_t length = 0;
+        if (!field(length) || length > c.size() - at) return true;
+        at += length;
     }
     return false;
 }
 
+// Page by page: every page whole with its checksum right, the last one
+// closing the stream exactly at the end of the file; and the lengths in the
+// stream's comment header within that header.
+std::string oggDamage(const unsigned char *b, size_t size) {
+    if (size < 4 || std::memcmp(b, "OggS", 4) != 0) return "not an Ogg file";
+    size_t at = 0;
+    bool closed = false;
+    // Packets read so far, up to the comment header, in the order of the
+    // pages in the file whatever stream they name, as the decoder reads them.
+    int packet = 0;
+    bool vorbis = false;
+    std::vector<unsigned char> comment;
+    while (at < size) {
+        const unsigned char *h = b + at;
+        const size_t left = size - at;
+        if (left < 27) return "the stream is cut short";
+        if (std::memcmp(h, "OggS", 4) != 0 || h[4] != 0) return "the stream is damaged (a page is not where it should be)";
+        const size_t segments = h[26];
+        if (left < 27 + segments) return "the stream is cut short";
+        size_t body = 0;
+        for (size_t k = 0; k < segments; k++) body += h[27 + k];
+        const size_t page = 27 + segments + body;
+        if (left < page) return "the stream is cut short";
+        if (oggPageCrc(h, page) != le32(h + 22)) return "the stream is damaged (a checksum does not match)";
+        closed = (h[5] & 0x04) != 0;  // end-of-stream flag
+        size_t data = 27 + segments;
+        for (size_t k = 0; k < segments && packet < 2; k++) {
+            const size_t lace = h[27 + k];
+            if (packet == 0 && data == 27 + segments && k == 0 && at == 0)
+                vorbis = lace >= 7 && h[data] == 1 && std::memcmp(h + data + 1, "vorbis", 6) == 0;
+            if (packet == 1) comment.insert(comment.end(), h + data, h + data + lace);
+            data += lace;
+            if (lace < 255) packet++;
+        }
+        at += page;
+    }
+    if (!closed) return "the stream is cut short";
+    if (vorbis && commentsOverrun(comment)) return "the stream is damaged (its comment lengths overrun it)";
+    return "";
+}
+
+std::string wavDamage(const unsigned char *b, size_t size) {
+    if (size < 12 || std::memcmp(b, "RIFF", 4) != 0) return "not a WAV file";
+    if (static_cast<uint64_t>(size) < static_cast<uint64_t>(le32(b + 4)) + 8) return "the sound is cut short";
+    return "";
+}
+
 }  // namespace
 
-std::string damage(const char *path) {
-    if (!fileExists(path)) return "no such file";
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return "cannot be read";
-    const long long size = static_cast<long long>(in.tellg());
-    if (size <= 0) return "the file is empty";
-    const std::string name = path;
-    // Enough of the end for the largest Ogg page.
-    const long long keep = std::min<long long>(size, 65536 + 27 + 255);
-    std::vector<unsigned char> tail(static_cast<size_t>(keep));
-    in.seekg(size - keep);
-    in.read(reinterpret_cast<char *>(tail.data()), keep);
-    std::vector<unsigned char> head(std::min<size_t>(12, static_cast<size_t>(size)));
-    in.seekg(0);
-    in.read(reinterpret_cast<char *>(head.data()), static_cast<std::streamsize>(head.size()));
-    if (!in) return "cannot be read";
-    if (endsWith(name, ".png")) {
-        static const unsigned char iend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-        if (keep < 12 || std::memcmp(&tail[tail.size() - 12], iend, 12) != 0) return "the picture is cut short";
-    } else if (endsWith(name, ".ogg")) {
-        if (head.size() < 4 || std::memcmp(head.data(), "OggS", 4) != 0) return "not an Ogg file";
-        if (!oggEndsWhole(tail)) return "the stream is cut short";
-    } else if (endsWith(name, ".wav")) {
-        if (head.size() < 12 || std::memcmp(head.data(), "RIFF", 4) != 0) return "not a WAV file";
-        if (size < static_cast<long long>(le32(&head[4])) + 8) return "the sound is cut short";
-    }
+std::string damageOf(const std::string &name, const unsigned char *bytes, size_t size) {
+    if (size == 0) return "the file is empty";
+    if (size > kAssetBytesMax) return "the file is too large";
+    if (endsWith(name, ".png")) return pngDamage(bytes, size);
+    if (endsWith(name, ".ogg")) return oggDamage(bytes, size);
+    if (endsWith(name, ".wav")) return wavDamage(bytes, size);
+    // Shader source and other text: a NUL byte would end it early.
+    if (std::memchr(bytes, 0, size)) return "not a text file";
     return "";
+}
+
+std::string damage(const char *path) {
+    if (!path) return "no file name";
+    struct stat st {};
+    if (stat(path, &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return "no such file";
+        return std::string("cannot be reached (") + std::strerror(errno) + ")";
+    }
+    if (S_ISDIR(st.st_mode)) return "a folder stands in its place";
+    // A pipe or a device (a link to /dev/zero, say) could be read forever.
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (st.st_size <= 0) return "the file is empty";
+    if (static_cast<unsigned long long>(st.st_size) > kAssetBytesMax) return "the file is too large";
+    // Not blocking, and looked at again once open: a pipe put in its place
+    // since must not hold the start-up.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        static_cast<unsigned long long>(st.st_size) > kAssetBytesMax) {
+        ::close(fd);
+        return "changed while it was read";
+    }
+    std::vector<unsigned char> bytes(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    int err = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (err != 0) return std::string("cannot be read (") + std::strerror(err) + ")";
+    // Shrunk while read: judged as it now stands, cut short most likely.
+    return damageOf(path, bytes.data(), got);
 }
 
 InputState &input() { return g_input; }

@@ -1,6 +1,7 @@
 // Shared between the layer's common code and its two backends.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,10 +52,20 @@ void log(int level, const std::string &text);
 // An asset that did not load, on stderr whatever the log level: a missing
 // picture or sound must never pass unseen. `kind` is "TEXTURE", "SOUND", ...
 void reportLoadFailure(const char *kind, const char *file, const std::string &why);
-// Why a file cannot be loaded whole ("" when it looks sound): missing, empty,
-// or cut short (a PNG without its end chunk, an Ogg stream without its last
-// page, a WAV shorter than its header says). Other kinds: only missing/empty.
+// Why a file cannot be loaded whole ("" when it looks sound): missing, not a
+// regular file, empty, too large, or damaged by its own format's rules: a PNG
+// chunk by chunk (checksums, a header within the limits below, the end chunk
+// last), an Ogg stream page by page (checksums, the last page closing it), a
+// WAV no shorter than its header says. Other kinds must be text (no NUL).
 std::string damage(const char *path);
+// The same check on a file's bytes in memory; `name` gives the kind by its
+// ending. damage() reads the file whole and hands it here.
+std::string damageOf(const std::string &name, const unsigned char *bytes, size_t size);
+// No asset the game ships comes near these; a larger one is a damaged or
+// foreign file, refused before anything is allocated for it.
+constexpr unsigned long long kAssetBytesMax = 256ull << 20;
+constexpr uint32_t kPictureSideMax = 16384;
+constexpr uint64_t kPicturePixelsMax = 64ull << 20;  // 256 MB decoded as RGBA
 
 // Camera as a 2x3 affine transform (world to screen).
 struct Affine {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "camp/camp.h"
@@ -22,6 +23,7 @@
 #include "level/level.h"
 #include "raylib.h"
 #include "shell/imgs.h"
+#include "atlas_layout.inc"
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "ui/charscr.h"
@@ -237,19 +239,29 @@ namespace {
 
 // The game reads its assets relative to the folder it runs in; without its
 // atlas it could only show a black screen, so it stops and says where to run.
-[[noreturn]] void failnoatlas() {
+// An atlas of another size (an older or a foreign picture) would put every
+// sprite rectangle on the wrong pixels or past the picture's edge: refused too.
+[[noreturn]] void failnoatlas(const std::string &what) {
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     if (ec) home = "build/game";
     std::fprintf(stderr,
-                 "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png is missing or damaged in %s.\n"
+                 "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png %s in %s.\n"
                  "The game reads img/, fx/, music/ and shaders/ from the folder it runs in: run it from %s "
                  "(build/game after a build), e.g. cd %s && ./pockleby\n",
-                 here.c_str(), home.c_str(), home.c_str());
+                 what.c_str(), here.c_str(), home.c_str(), home.c_str());
     CloseAudioDevice();
     CloseWindow();
     std::exit(EXIT_FAILURE);
+}
+
+// "" when the atlas loaded at the size its rectangles were laid out for.
+std::string checkatlas(Texture2D atlas) {
+    if (!IsTextureReady(atlas)) return "is missing or damaged";
+    if (atlas.width == ATLAS_WIDTH && atlas.height == ATLAS_HEIGHT) return "";
+    return "is " + std::to_string(atlas.width) + "x" + std::to_string(atlas.height) + " pixels, not the " +
+           std::to_string(ATLAS_WIDTH) + "x" + std::to_string(ATLAS_HEIGHT) + " of this game's atlas,";
 }
 
 }  // namespace
@@ -261,7 +273,7 @@ void initialWindow() {
     const Clock::time_point t0 = Clock::now();
     renderTarget = LoadRenderTexture(scrW32, scrH32);
     imgs = LoadTexture("img/imgs.png");
-    if (!IsTextureReady(imgs)) failnoatlas();
+    if (const std::string why = checkatlas(imgs); !why.empty()) failnoatlas(why);
     endimg = LoadTexture("img/end.png");
     helpimg = LoadTexture("img/help.png");
     controlsimg = LoadTexture("img/controls.png");

@@ -43,7 +43,10 @@ int writeslotfile(int64_t num, const std::string &text) {
     }
     const std::string path = makeslotpath(num);
     const std::string tmp = path + ".tmp";
-    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of our own: whatever stands at the temporary name (a link
+    // planted to another file, say) is removed, never written through.
+    unlink(tmp.c_str());
+    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
         printsyserror(tmp, err);
@@ -75,9 +78,14 @@ enum class xreadresult { ok, missing, failed };
 // The whole file, or why not (printed as the reading error).
 xreadresult readslotfile(const std::string &path, std::string &text) {
     int err = 0;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe in a slot's place must not stall the start-up.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) err = errno;
-    if (fd >= 0) {
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) != 0) err = errno;
+    if (fd >= 0 && err == 0 && !S_ISREG(st.st_mode)) err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (fd >= 0 && err != 0) close(fd);
+    if (fd >= 0 && err == 0) {
         char buf[4096];
         for (;;) {
             const ssize_t n = read(fd, buf, sizeof buf);

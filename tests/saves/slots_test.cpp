@@ -55,6 +55,21 @@ struct xhostile {
     std::vector<xslotpair> stacks;
 };
 
+// Slot 1's file as the case says: bytes, or a marker for what stands there.
+void makehostileslot(const std::string &bytes) {
+    namespace fs = std::filesystem;
+    fs::create_directories("save");
+    if (bytes == "<missing>") return;
+    if (bytes == "<folder>") fs::create_directories("save/1s.ave");
+    else if (bytes == "<pipe>") ASSERT_EQ(mkfifo("save/1s.ave", 0600), 0);
+    else if (bytes == "<zeros>") fs::create_symlink("/dev/zero", "save/1s.ave");
+    else if (bytes == "<loop>") {
+        fs::create_symlink("1s.ave.b", "save/1s.ave");
+        fs::create_symlink("1s.ave", "save/1s.ave.b");
+    } else if (bytes == "<dangling>") fs::create_symlink("nowhere", "save/1s.ave");
+    else writefile("save/1s.ave", bytes);
+}
+
 std::vector<xhostile> hostilefiles() {
     using std::string;
     return {
@@ -79,6 +94,10 @@ std::vector<xhostile> hostilefiles() {
         {"100,000 pairs", repeat("43,3,", 100000), xend::saved, {}},
         {"over the size cap", repeat("43,3,", kSaveFileMax / 5 + 10), xend::kept, {}},
         {"folder in its place", "<folder>", xend::kept, {}},
+        {"pipe in its place", "<pipe>", xend::kept, {}},
+        {"link to an endless device", "<zeros>", xend::kept, {}},
+        {"link loop", "<loop>", xend::kept, {}},
+        {"link to nothing", "<dangling>", xend::nosave, {}},
     };
 }
 
@@ -88,14 +107,13 @@ TEST(Slots, HostileFilesLoadToASaneStoreRoomOrToNoSave) {
     for (const xhostile &h : hostilefiles()) {
         SCOPED_TRACE(h.name);
         xscratch scratch;
-        if (h.bytes == "<folder>") std::filesystem::create_directories("save/1s.ave");
-        else if (h.bytes != "<missing>") writefile("save/1s.ave", h.bytes);
+        makehostileslot(h.bytes);
         markslot1();
 
         testing::internal::CaptureStdout();
         readsaves();
         const std::string out = testing::internal::GetCapturedStdout();
-        const bool failedread = h.bytes == "<missing>" || h.end == xend::kept;
+        const bool failedread = h.bytes == "<missing>" || h.bytes == "<dangling>" || h.end == xend::kept;
         EXPECT_EQ(out.find("File reading error save/1s.ave") != std::string::npos, failedread) << out;
 
         for (const xitm &it : savestore1) {
@@ -213,6 +231,9 @@ TEST(Slots, MissingFolderIsCreatedAndNoFileIsWorldWritable) {
     ASSERT_TRUE(savestore());
     clearsave(1);
     umask(022);
+    struct stat folder {};
+    ASSERT_EQ(stat("save", &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0755u);
     for (const char *path : {"save/3s.ave", "save/1s.ave"}) {
         struct stat st {};
         ASSERT_EQ(stat(path, &st), 0) << path;
@@ -305,6 +326,26 @@ TEST(Slots, StartUpWithOnlySlotsTwoAndThreeReadsBoth) {
         stopGame();
     }
     startGame();
+}
+
+// A link planted at the temporary name is replaced, not written through: the
+// file it points to keeps its bytes.
+TEST(Slots, PlantedLinkAtTheTemporaryNameIsNeverWrittenThrough) {
+    xscratch scratch;
+    umask(0);
+    writefile("./victim.txt", "keep me");
+    std::filesystem::create_directories("save");
+    std::filesystem::create_symlink("../victim.txt", "save/2s.ave.tmp");
+    currentSave = 2;
+    storeItm.assign(kStoreSlots, xitm{});
+    storeItm[0] = makestack(43, 3);
+    const bool saved = savestore();
+    umask(022);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(readfile("victim.txt"), "keep me");
+    EXPECT_EQ(readfile("save/2s.ave"), "43,3,");
+    EXPECT_FALSE(std::filesystem::is_symlink("save/2s.ave"));
+    EXPECT_FALSE(std::filesystem::exists("save/2s.ave.tmp"));
 }
 
 // A short form of the fuzz_saves program: it aborts on a finding.
