@@ -79,9 +79,11 @@ bool checkRecWallsChestsEtcSolid(Rectangle rec, int64_t num, int64_t numType) {
 
 bool checkmoveblok(const xtile &blok, int64_t num) {
     const x1scr &lev = cur();
+    // The step tested is the step the wall takes, frame time and all: a
+    // wall tested without it would end a fraction of a pixel inside the hero.
     Rectangle moved = blok.rec;
-    moved.x += blok.dirX;
-    moved.y += blok.dirY;
+    if (blok.dirX != 0) moved.x += blok.dirX + delta;
+    if (blok.dirY != 0) moved.y += blok.dirY + delta;
     for (size_t j = 0; j < lev.walls.size(); j++)
         if (static_cast<int64_t>(j) != num && CheckCollisionRecs(moved, lev.walls[j].rec)) return false;
     if (!checkRecChests(moved, lev)) return false;

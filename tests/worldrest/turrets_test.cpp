@@ -171,3 +171,27 @@ TEST_F(RestTest, PsychedelicWallBodyTakesItsSecondTintButTheShimmerItsOwn) {
     EXPECT_EQ(log[3].tint.g, 255);
     EXPECT_EQ(log[3].tint.a, 76);
 }
+
+// A wall one step plus a fraction of the frame time short of the hero takes
+// the step it tested, not a hair more: the hero never stands in it.
+TEST_F(RestTest, MovingWallNeverEndsInsideTheHero) {
+    struct xcase {
+        float dirX, dirY;
+    };
+    for (const xcase c : {xcase{1, 0}, xcase{2, 0}, xcase{0, 1}, xcase{0, 2}}) {
+        SCOPED_TRACE(testing::Message() << "dir " << c.dirX << "," << c.dirY);
+        SetUp();
+        // The gap between wall and hero: the step without the frame time
+        // plus half of it, so only the step with it reaches him.
+        const float gap = c.dirX + c.dirY + 0.5f / fps;
+        const float x = c.dirX != 0 ? pl.crec.x - gap - b : pl.crec.x;
+        const float y = c.dirY != 0 ? pl.crec.y - gap - b : pl.crec.y;
+        addwall(x, y, c.dirX, c.dirY);
+        const size_t w = levels[0].walls.size() - 1;
+        for (int f = 0; f < 10; f++) {
+            frame();
+            EXPECT_FALSE(CheckCollisionRecs(levels[0].walls[w].rec, pl.crec)) << "frame " << f;
+        }
+        TearDown();
+    }
+}
