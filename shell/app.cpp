@@ -149,6 +149,9 @@ void resetstartvalues() {
     resetpages();
     // The store room screen's menus and info view.
     resetstore();
+    // The boss keys: a fresh program has won none, and a run in the same
+    // process after the end of the game must not start with all three.
+    bosskey1 = bosskey2 = bosskey3 = false;
 }
 
 }  // namespace
