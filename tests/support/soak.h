@@ -29,6 +29,7 @@
 #include "enemies/enemies.h"
 #include "items/artrules.h"
 #include "items/items.h"
+#include "items/timers.h"
 #include "items/world_needs.h"
 #include "level/level.h"
 #include "raylib.h"
@@ -344,6 +345,22 @@ inline void hookgiveitem(xsoak &s) {
     levels[static_cast<size_t>(levNum)].itm.push_back(it);
 }
 
+// A random weapon of the catalogue lies at the hero's feet, as a drop
+// leaves it; walking over it takes it or swaps it for the second weapon.
+inline void hookgiveweapon(xsoak &s) {
+    if (weap.empty() || levels.empty()) return;
+    const int64_t row = soakroll(s, 0, static_cast<int64_t>(weap.size()));
+    xweap w = weap[static_cast<size_t>(row)];
+    w.weapListNum = row;
+    w.rec.x = pl.cnt.x - w.rec.width / 2;
+    w.rec.y = pl.cnt.y - w.rec.height / 2;
+    w.crec = w.rec;
+    w.cnt = pl.cnt;
+    w.dropT = 0;
+    w.off = false;
+    levels[static_cast<size_t>(levNum)].weaps.push_back(w);
+}
+
 // The camp figure walks right into structure i, which the hook first
 // unlocks as paying its price would.
 inline void hookwalkinto(xsoak &s, size_t i) {
@@ -384,9 +401,11 @@ inline void runcamphook(xsoak &s) {
     hookwalkinto(s, findstructure(target));
 }
 
-// The timed hooks of a level: an item, seldom a mortal blow.
+// The timed hooks of a level: an item or a weapon, seldom a mortal blow.
 inline void runlevelhook(xsoak &s) {
-    if (soakchance(s, 0.97)) hookgiveitem(s);
+    const int64_t r = soakroll(s, 0, 100);
+    if (r < 72) hookgiveitem(s);
+    else if (r < 97) hookgiveweapon(s);
     else hookkillhero();
 }
 
@@ -514,9 +533,15 @@ inline std::vector<std::string> checksoak(const xsoak &s) {
 
         // In a level the hero stays in the playfield and out of the walls,
         // but for the game's own ways through them: the scroll of
-        // intangibility and the ring of vine's climb.
-        if (!baseon && !pl.gameover && !vineon && intangibleT == 0) {
-            if (!checkcornersin(pl.crec, inRec)) c.fail("the hero left the playfield");
+        // intangibility, the half second after it (its end sends him to the
+        // world centre, which every level keeps open) and the ring of vine's
+        // climb.
+        const bool through = intangibleT != 0 || (telCntr && teleportT > 0) || vineon;
+        if (!baseon && !pl.gameover && !through) {
+            // The boss arena and the treasure room have side rooms out to
+            // their own wider border; regular levels keep to the playfield.
+            const Rectangle field = bosson || treasureroom ? bossBordRec : inRec;
+            if (!checkcornersin(pl.crec, field)) c.fail("the hero left the playfield");
             if (!checkRecWalls(pl.crec)) c.fail("the hero stands in a wall");
         }
     }
