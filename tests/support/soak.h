@@ -44,29 +44,34 @@
 // -------------------------------------------------------------- list bounds
 //
 // What each list may hold at most. None of them has a cap in the game; each
-// bound is what the game's own rules allow, with room to spare, so that only
-// a list that grows without end (a leak of records) breaks it.
+// bound follows from the game's own rules with room to spare, and a list
+// that leaks one record a frame passes it within a minute of play. The long
+// soak prints the peaks it met (a million frames: under 100 enemies, under
+// 150 enemy shots, under 50 effects, under 500 particles).
 //
-// Enemies: a regular level places at most a few dozen, splitters and
-// summoning bosses add some more, and dead ones leave at the next clean-up.
-inline constexpr size_t kSoakMaxEnemies = 400;
-// Friendly shots: the fastest weapon fires a volley every few frames, the
-// widest volley with mirror and twin is a few dozen shots, each lives at most
-// a few seconds before a wall, an enemy or its range ends it.
+// Enemies: level 10 places at most 35 and the boss keys add up to 6 more;
+// black dots split only while fewer than 50 live, a dot switch summons 3 at
+// a time below that cap, and each redbomb that dies leaves up to 8 fire
+// patches: 41 + 50 + 8 x 41 is under 450, and dead records leave at the next
+// clean-up.
+inline constexpr size_t kSoakMaxEnemies = 600;
+// Shots: every shot ends at a wall, an enemy, the hero or the end of its own
+// timer, and the widest volleys (a spread weapon with mirror and twin) are a
+// few dozen shots; even one volley a frame for the longest straight flight
+// across the playfield stays far below this.
 inline constexpr size_t kSoakMaxShotsPL = 3000;
-// Enemy shots: every ranged enemy and the boss fire on their own cool-downs;
-// the same life limits hold.
 inline constexpr size_t kSoakMaxShotsEn = 3000;
-// Effects: each lives for its animation (a few seconds at most); a busy
-// fight starts some per frame.
+// Effects: each lives for its animation or its timer, a few seconds at most,
+// and a busy fight starts a handful a frame.
 inline constexpr size_t kSoakMaxEffects = 3000;
-// Particles of one effect: the largest bursts hold a few hundred.
+// Particles of one effect: the largest bursts hold a few hundred circles.
 inline constexpr size_t kSoakMaxParticles = 2000;
-// Floor items and lying weapons of a level: the level's own plus drops.
+// Floor items and lying weapons of a level: the level's own few dozen plus
+// what crates, chests, kills and drops leave.
 inline constexpr size_t kSoakMaxFloorItems = 1000;
 // Sidebar messages: the sidebar shows the last ten, and the list empties at
 // each level change; within one level the repeatable notices are gated to one
-// a second, the rest follow single actions. The bound is therefore a rate:
+// a second and the rest follow single actions. The bound is therefore a rate:
 // a base plus a few lines per second spent in the level.
 inline constexpr size_t kSoakMsgBase = 200;
 inline constexpr size_t kSoakMsgPerSecond = 10;
@@ -585,6 +590,7 @@ inline std::vector<std::string> checksoak(const xsoak &s) {
                    std::to_string(*row->cap));
     }
     if (pl.xp < 0) c.fail("xp " + std::to_string(pl.xp));
+    if (pl.mana < 0 || pl.mana > pl.manamax) c.fail("mana " + std::to_string(pl.mana) + " of " + std::to_string(pl.manamax));
     if (pl.hp > pl.hpmax) c.fail("hit points above their most");
     if (scrapNum < 0) c.fail("scrap " + std::to_string(scrapNum));
     return c.out;
@@ -641,6 +647,7 @@ inline void notesoakvisits(xsoak &s) {
     s.visits.insert(here);
     s.placeFrames[here]++;
     if (pl.gameover) s.visits.insert("death");
+    if (scrW != 1920 || scrH != 1080) s.visits.insert("other resolution");
     if (s.wasGameover && !gameover && !endgame) s.visits.insert("new run");
     s.wasGameover = gameover;
     // A level change empties the messages: the message bound starts over.
