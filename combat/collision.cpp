@@ -88,7 +88,10 @@ bool checkmoveblok(const xtile &blok, int64_t num) {
         if (static_cast<int64_t>(j) != num && CheckCollisionRecs(moved, lev.walls[j].rec)) return false;
     if (!checkRecChests(moved, lev)) return false;
     if (!checkRecSolid(moved, lev)) return false;
-    return !CheckCollisionRecs(moved, pl.crec);
+    // A wall that already covers the hero (a revive or a teleport set him
+    // down on the world centre as it passed) moves on and leaves him; turned
+    // back by him at every step it would hold him fast for good.
+    return CheckCollisionRecs(blok.rec, pl.crec) || !CheckCollisionRecs(moved, pl.crec);
 }
 
 bool checkV2WallsLev(Vector2 v2, const x1scr &lev) { return !pointInTiles(v2, lev.walls); }

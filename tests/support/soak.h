@@ -140,6 +140,7 @@ struct xsoak {
     std::string levelSeen;   // what tells the current level from the last
     bool wasGameover = false;
     bool levelHadCarrot = false;  // the current level has held a carrot
+    int64_t movingWallT = 0;      // frames in a row a moving wall covers the hero
 };
 
 inline int64_t soakroll(xsoak &s, int64_t lo, int64_t hi) {
@@ -547,7 +548,13 @@ inline std::vector<std::string> checksoak(const xsoak &s) {
             // their own wider border; regular levels keep to the playfield.
             const Rectangle field = bosson || treasureroom ? bossBordRec : inRec;
             if (!checkcornersin(pl.crec, field)) c.fail("the hero left the playfield");
-            if (!checkRecWalls(pl.crec)) c.fail("the hero stands in a wall");
+            // A moving wall may pass over him where the game sets him down
+            // on the world centre (a revive, a teleport); it must move on.
+            for (const xtile &w : lev.walls) {
+                if (!CheckCollisionRecs(w.rec, pl.crec)) continue;
+                if (w.dirX == 0 && w.dirY == 0) c.fail("the hero stands in a wall");
+                else if (s.movingWallT > fps) c.fail("a moving wall holds the hero");
+            }
         }
     }
     c.bounded(projPL.size(), kSoakMaxShotsPL, "the friendly shots");
@@ -668,6 +675,11 @@ inline void notesoakvisits(xsoak &s) {
             if (e.nm == "carrot") s.levelHadCarrot = true;
     s.levelSeen = lev;
     s.levelFrames++;
+    bool covered = false;
+    if (!levels.empty())
+        for (const xtile &w : levels[static_cast<size_t>(levNum)].walls)
+            covered = covered || ((w.dirX != 0 || w.dirY != 0) && CheckCollisionRecs(w.rec, pl.crec));
+    s.movingWallT = covered ? s.movingWallT + 1 : 0;
     if (here == s.place) s.stuckT++;
     else {
         s.stuckT = 0;

@@ -195,3 +195,29 @@ TEST_F(RestTest, MovingWallNeverEndsInsideTheHero) {
         TearDown();
     }
 }
+
+// The hero set down on a moving wall as it passes (a revive, a teleport to
+// the world centre) is not held fast: the wall moves on and he walks again.
+TEST_F(RestTest, MovingWallPassingOverTheHeroMovesOnAndFreesHim) {
+    struct xcase {
+        float dirX, dirY;
+    };
+    for (const xcase c : {xcase{3, 0}, xcase{-3, 0}, xcase{0, 3}, xcase{0, -3}}) {
+        SCOPED_TRACE(testing::Message() << "dir " << c.dirX << "," << c.dirY);
+        SetUp();
+        addwall(pl.cnt.x - b / 2, pl.cnt.y - b / 2, c.dirX, c.dirY);
+        const size_t w = levels[0].walls.size() - 1;
+        int covered = 0;
+        while (CheckCollisionRecs(levels[0].walls[w].rec, pl.crec) && covered < fps) {
+            frame();
+            covered++;
+        }
+        EXPECT_LT(covered, fps / 2) << "the wall held the hero";
+        const float x = pl.cnt.x;
+        rltest::live().keys[c.dirX > 0 ? KEY_A : KEY_D] = true;
+        frame(3);
+        rltest::live().keys[c.dirX > 0 ? KEY_A : KEY_D] = false;
+        EXPECT_NE(pl.cnt.x, x) << "he walks again";
+        TearDown();
+    }
+}
