@@ -20,12 +20,14 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: soak_long [frames [seeds]]\n");
         return 2;
     }
-    xsoakdir dir;
     std::map<std::string, size_t> peaks;
     long long brokenTotal = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (long long k = 0; k < seeds; k++) {
         const long long share = frames / seeds + (k < frames % seeds ? 1 : 0);
+        // Each seed in a fresh folder: its run does not depend on the slots
+        // the seeds before it saved.
+        xsoakdir dir;
         xsoak s;
         const uint64_t seed = 1000 + static_cast<uint64_t>(k);
         beginsoak(s, seed);
