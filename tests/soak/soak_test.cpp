@@ -19,9 +19,9 @@ constexpr int64_t kFullFrames = 60000;
 constexpr bool kVisits = false;
 #else
 constexpr int64_t kFrames = 40000;
-// The seed of the full tour reaches every place within about a quarter of a
-// million frames; the cap leaves room for changes in the game's draws.
-constexpr int64_t kFullFrames = 500000;
+// The seed of the full tour reaches every place in under 200,000 frames;
+// the cap leaves room for changes in the game's draws.
+constexpr int64_t kFullFrames = 400000;
 constexpr bool kVisits = true;
 #endif
 
@@ -72,4 +72,4 @@ TEST_F(Soak, SeedThreeThroughTheFirstLevels) { run(3, kFrames, kShortVisits, fal
 // Every level, every boss, the treasure room, the camp and its shops, the
 // store room, the character screen, the options, death, game over, a new
 // run, the end of the game and a quit with its restart.
-TEST_F(Soak, SeedOneThousandAndOneVisitsEveryPlace) { run(1001, kFullFrames, fulltour(), true); }
+TEST_F(Soak, SeedOneThousandAndFourVisitsEveryPlace) { run(1004, kFullFrames, fulltour(), true); }
