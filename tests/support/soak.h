@@ -46,8 +46,8 @@
 // What each list may hold at most. None of them has a cap in the game; each
 // bound follows from the game's own rules with room to spare, and a list
 // that leaks one record a frame passes it within a minute of play. The long
-// soak prints the peaks it met (a million frames: under 100 enemies, under
-// 150 enemy shots, under 50 effects, under 500 particles).
+// soak prints the peaks it met (four million frames: under 100 enemies,
+// under 150 enemy shots, under 50 effects, under 1,000 particles).
 //
 // Enemies: level 10 places at most 35 and the boss keys add up to 6 more;
 // black dots split only while fewer than 50 live, a dot switch summons 3 at
