@@ -79,14 +79,19 @@ bool checkRecWallsChestsEtcSolid(Rectangle rec, int64_t num, int64_t numType) {
 
 bool checkmoveblok(const xtile &blok, int64_t num) {
     const x1scr &lev = cur();
+    // The step tested is the step the wall takes, frame time and all: a
+    // wall tested without it would end a fraction of a pixel inside the hero.
     Rectangle moved = blok.rec;
-    moved.x += blok.dirX;
-    moved.y += blok.dirY;
+    if (blok.dirX != 0) moved.x += blok.dirX + delta;
+    if (blok.dirY != 0) moved.y += blok.dirY + delta;
     for (size_t j = 0; j < lev.walls.size(); j++)
         if (static_cast<int64_t>(j) != num && CheckCollisionRecs(moved, lev.walls[j].rec)) return false;
     if (!checkRecChests(moved, lev)) return false;
     if (!checkRecSolid(moved, lev)) return false;
-    return !CheckCollisionRecs(moved, pl.crec);
+    // A wall that already covers the hero (a revive or a teleport set him
+    // down on the world centre as it passed) moves on and leaves him; turned
+    // back by him at every step it would hold him fast for good.
+    return CheckCollisionRecs(blok.rec, pl.crec) || !CheckCollisionRecs(moved, pl.crec);
 }
 
 bool checkV2WallsLev(Vector2 v2, const x1scr &lev) { return !pointInTiles(v2, lev.walls); }

@@ -103,7 +103,9 @@ void upvine() {
         pl.cnt.y += pl.spd;
         return;
     }
-    pl.hp += 2;
+    // The rescue starts at 1 hit point, but he may have healed on the way:
+    // the two points never lift him past his most.
+    pl.hp = std::min(pl.hp + 2, pl.hpmax);
     pl.hpT = 120;
     vineon = vineon2 = false;
 }

@@ -27,6 +27,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "ui/charscr.h"
+#include "ui/hud.h"
 #include "ui/pages.h"
 #include "ui/saves.h"
 #include "ui/ui.h"
@@ -151,6 +152,20 @@ void resetstartvalues() {
     resetpages();
     // The store room screen's menus and info view.
     resetstore();
+    // What a fresh program has not yet met: no boss key won, no boss beaten
+    // or chosen, no key handed out this fight, no track to restore, and the
+    // HUD's blinkers, saving icon, cursor turn and sidebar at rest. Without
+    // this a second game in the same process after an ended one starts with
+    // every key and cannot be handed a key again.
+    bosskey1 = bosskey2 = bosskey3 = false;
+    bosskillist.clear();
+    bossKeyChanged = false;
+    bossnum = 0;
+    musicNumPrev = 0;
+    onoff15 = false;
+    saveT = 0;
+    curRo = 0;
+    sideY = 0;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The hero's timers: burn, poison, damp and speed, the vine climb, freezing,
 // and his rectangles.
+#include <algorithm>
 #include <cmath>
 
 #include "camp/camp.h"
@@ -127,6 +128,7 @@ TEST_F(Timers, SpeedFromDampSlugAndSoda) {
 TEST_F(Timers, VineClimbsOutOverTheTopAndBackToTheCentre) {
     yard(12, 8);
     place(cnt.x + 3 * b, cnt.y + b);
+    pl.hp = 1;  // the rescue starts at one hit point
     const int64_t hp = pl.hp;
     hold(KEY_A);  // ignored while climbing
     vineon = true;
@@ -226,4 +228,19 @@ TEST_F(Timers, InTheCampOnlyTheCampFigureMovesAndNothingCountsDown) {
     EXPECT_EQ(pl.atkT, 5);
     baseon = false;
     stats.per = 1;
+}
+
+// Healed to his most during the climb, he lands with no more than that.
+TEST_F(Timers, VineLandingNeverLiftsHitPointsPastTheirMost) {
+    for (const int64_t start : {int64_t{1}, pl.hpmax - 1, pl.hpmax}) {
+        SCOPED_TRACE(start);
+        yard(12, 8);
+        place(cnt.x + 3 * b, cnt.y + b);
+        pl.hp = start;
+        vineon = true;
+        for (int f = 0; vineon && f < 1000; f++) frame();
+        ASSERT_FALSE(vineon);
+        EXPECT_EQ(pl.hp, std::min(start + 2, pl.hpmax));
+        EXPECT_LE(pl.hp, pl.hpmax);
+    }
 }

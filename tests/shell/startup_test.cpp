@@ -4,6 +4,8 @@
 
 #include "camp/camp.h"
 #include "content/content.h"
+#include "enemies/enemies.h"
+#include "level/level.h"
 #include "fixture.h"
 #include "shell/anim.h"
 #include "shell/imgs.h"
@@ -205,4 +207,27 @@ TEST_F(Game, ClosingTheWindowFreesInShutdownOrder) {
     EXPECT_EQ(calls, want);
     EXPECT_FALSE(IsWindowReady());
     EXPECT_FALSE(IsAudioDeviceReady());
+}
+
+// A second game in the same process (the test programs, the soak's restart
+// after a quit) begins where the first did: an ended game's keys, beaten
+// bosses and the key latch of its last fight do not carry over, or the new
+// game would start with every key and never be handed one again.
+TEST_F(Game, ASecondStartUpForgetsTheBossesOfTheFirst) {
+    start();
+    bosskey1 = bosskey2 = bosskey3 = true;
+    bosskillist = {3, 5, 7};
+    bossKeyChanged = true;
+    bossnum = 7;
+    musicNumPrev = 6;
+    saveT = 90;
+    stopGame();
+    started = false;
+    start();
+    EXPECT_FALSE(bosskey1 || bosskey2 || bosskey3);
+    EXPECT_TRUE(bosskillist.empty());
+    EXPECT_FALSE(bossKeyChanged);
+    EXPECT_EQ(bossnum, 0);
+    EXPECT_EQ(musicNumPrev, 0);
+    EXPECT_EQ(saveT, 0);
 }

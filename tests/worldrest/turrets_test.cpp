@@ -171,3 +171,53 @@ TEST_F(RestTest, PsychedelicWallBodyTakesItsSecondTintButTheShimmerItsOwn) {
     EXPECT_EQ(log[3].tint.g, 255);
     EXPECT_EQ(log[3].tint.a, 76);
 }
+
+// A wall one step plus a fraction of the frame time short of the hero takes
+// the step it tested, not a hair more: the hero never stands in it.
+TEST_F(RestTest, MovingWallNeverEndsInsideTheHero) {
+    struct xcase {
+        float dirX, dirY;
+    };
+    for (const xcase c : {xcase{1, 0}, xcase{2, 0}, xcase{0, 1}, xcase{0, 2}}) {
+        SCOPED_TRACE(testing::Message() << "dir " << c.dirX << "," << c.dirY);
+        SetUp();
+        // The gap between wall and hero: the step without the frame time
+        // plus half of it, so only the step with it reaches him.
+        const float gap = c.dirX + c.dirY + 0.5f / fps;
+        const float x = c.dirX != 0 ? pl.crec.x - gap - b : pl.crec.x;
+        const float y = c.dirY != 0 ? pl.crec.y - gap - b : pl.crec.y;
+        addwall(x, y, c.dirX, c.dirY);
+        const size_t w = levels[0].walls.size() - 1;
+        for (int f = 0; f < 10; f++) {
+            frame();
+            EXPECT_FALSE(CheckCollisionRecs(levels[0].walls[w].rec, pl.crec)) << "frame " << f;
+        }
+        TearDown();
+    }
+}
+
+// The hero set down on a moving wall as it passes (a revive, a teleport to
+// the world centre) is not held fast: the wall moves on and he walks again.
+TEST_F(RestTest, MovingWallPassingOverTheHeroMovesOnAndFreesHim) {
+    struct xcase {
+        float dirX, dirY;
+    };
+    for (const xcase c : {xcase{3, 0}, xcase{-3, 0}, xcase{0, 3}, xcase{0, -3}}) {
+        SCOPED_TRACE(testing::Message() << "dir " << c.dirX << "," << c.dirY);
+        SetUp();
+        addwall(pl.cnt.x - b / 2, pl.cnt.y - b / 2, c.dirX, c.dirY);
+        const size_t w = levels[0].walls.size() - 1;
+        int covered = 0;
+        while (CheckCollisionRecs(levels[0].walls[w].rec, pl.crec) && covered < fps) {
+            frame();
+            covered++;
+        }
+        EXPECT_LT(covered, fps / 2) << "the wall held the hero";
+        const float x = pl.cnt.x;
+        rltest::live().keys[c.dirX > 0 ? KEY_A : KEY_D] = true;
+        frame(3);
+        rltest::live().keys[c.dirX > 0 ? KEY_A : KEY_D] = false;
+        EXPECT_NE(pl.cnt.x, x) << "he walks again";
+        TearDown();
+    }
+}
