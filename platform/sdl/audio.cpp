@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,10 +28,19 @@ constexpr int kMusicBufferFrames = 8192;  // ~0.19 s: the longest frame hitch mu
 // stereo device: each side at 0.5 * p * (3 - p * p) for p = 0.5.
 constexpr float kCentrePan = 0.6875f;
 
+// A sound is decoded on a helper thread from the moment it is loaded; the
+// first thing that needs its samples waits for them (settleSound).
 struct SoundData {
     Mix_Chunk *chunk = nullptr;
     int channel = -1;  // its own mixer channel, from loading to unloading
     float volume = 1.0f;
+    std::string file;
+    rlsdl::JobPtr decode;  // until settled
+    // Written by the decode job: the samples in the device's format
+    // (SDL_malloc'd, handed to the chunk), or why there are none.
+    Uint8 *samples = nullptr;
+    Uint32 bytes = 0;
+    std::string failure;
 };
 
 struct MusicData {
@@ -140,6 +151,119 @@ float GetMasterVolume() { return g_audio.master; }
 
 // -------------------------------------------------------------------- sounds
 
+namespace {
+
+std::vector<unsigned char> readWhole(const char *path) {
+    std::vector<unsigned char> bytes;
+    SDL_RWops *rw = SDL_RWFromFile(path, "rb");
+    if (!rw) return bytes;
+    const Sint64 size = SDL_RWsize(rw);
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    }
+    SDL_RWclose(rw);
+    return bytes;
+}
+
+Uint32 le32(const unsigned char *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<Uint32>(p[3]) << 24; }
+
+// What an Ogg Vorbis file's first and last pages say: its channels, its rate
+// and its length in samples (the last page's granule position), without
+// decoding it. False if they do not read as Vorbis.
+bool vorbisFacts(const unsigned char *head, size_t headSize, const unsigned char *tail, size_t tailSize,
+                 int &channels, Uint32 &rate, Uint64 &samples) {
+    if (headSize < 28 || std::memcmp(head, "OggS", 4) != 0) return false;
+    const size_t packet = 27 + head[26];
+    if (headSize < packet + 16 || std::memcmp(head + packet, "\x01vorbis", 7) != 0) return false;
+    channels = head[packet + 11];
+    rate = le32(head + packet + 12);
+    if (channels < 1 || rate == 0) return false;
+    for (size_t p = tailSize >= 27 ? tailSize - 27 + 1 : 0; p-- > 0;) {
+        const unsigned char *h = tail + p;
+        if (std::memcmp(h, "OggS", 4) != 0 || h[4] != 0) continue;
+        samples = static_cast<Uint64>(le32(h + 6)) | static_cast<Uint64>(le32(h + 10)) << 32;
+        return samples != ~Uint64{0};
+    }
+    return false;
+}
+
+// Samples of `format`, `channels`, `rate` in the device's format, SDL_malloc'd.
+Uint8 *convertSamples(const void *from, Uint32 bytes, SDL_AudioFormat format, int channels, int rate, int deviceChannels,
+                      int deviceRate, Uint32 &outBytes, std::string &why) {
+    SDL_AudioStream *conv = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+                                               static_cast<Uint8>(deviceChannels), deviceRate);
+    if (!conv) {
+        why = std::string("cannot convert it (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_AudioStreamPut(conv, from, static_cast<int>(bytes));
+    SDL_AudioStreamFlush(conv);
+    const int available = SDL_AudioStreamAvailable(conv);
+    Uint8 *out = static_cast<Uint8 *>(SDL_malloc(static_cast<size_t>(std::max(available, 1))));
+    const int got = out ? SDL_AudioStreamGet(conv, out, available) : -1;
+    SDL_FreeAudioStream(conv);
+    if (got < 0) {
+        SDL_free(out);
+        why = "cannot convert it";
+        return nullptr;
+    }
+    outBytes = static_cast<Uint32>(got);
+    return out;
+}
+
+// The decode job: the file's bytes become the device's samples.
+void decodeSound(SoundData *s, const std::vector<unsigned char> &bytes, int deviceChannels, int deviceRate) {
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
+        int channels = 0, rate = 0;
+        short *pcm = nullptr;
+        const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &pcm);
+        if (frames < 0 || !pcm || channels < 1) {
+            std::free(pcm);
+            s->failure = "cannot decode it (not readable as Ogg Vorbis)";
+            return;
+        }
+        s->samples = convertSamples(pcm, static_cast<Uint32>(frames) * channels * 2, AUDIO_S16SYS, channels, rate,
+                                    deviceChannels, deviceRate, s->bytes, s->failure);
+        std::free(pcm);
+        return;
+    }
+    SDL_AudioSpec spec{};
+    Uint8 *wav = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &wav, &len)) {
+        s->failure = std::string("cannot decode it (") + SDL_GetError() + ")";
+        return;
+    }
+    s->samples = convertSamples(wav, len, spec.format, spec.channels, spec.freq, deviceChannels, deviceRate, s->bytes,
+                                s->failure);
+    SDL_FreeWAV(wav);
+}
+
+// Waits for the sound's samples; a sound that could not be decoded is named
+// here and stays silent.
+void settleSound(SoundData *s) {
+    if (!s->decode) return;
+    rlsdl::finishJob(s->decode);
+    s->decode.reset();
+    if (!s->samples) {
+        rlx::reportLoadFailure("SOUND", s->file.c_str(), s->failure);
+        return;
+    }
+    auto *chunk = static_cast<Mix_Chunk *>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!chunk) {
+        SDL_free(s->samples);
+        s->samples = nullptr;
+        return;
+    }
+    // Mix_FreeChunk frees both, as for a chunk of its own making.
+    *chunk = Mix_Chunk{1, s->samples, s->bytes, MIX_MAX_VOLUME};
+    s->chunk = chunk;
+    s->samples = nullptr;
+}
+
+}  // namespace
+
 Sound LoadSound(const char *fileName) {
     Sound s{};
     if (std::string why = rlx::damage(fileName); !why.empty()) {
@@ -150,34 +274,73 @@ Sound LoadSound(const char *fileName) {
         rlx::log(LOG_WARNING, std::string("SOUND: no audio device, cannot load ") + fileName);
         return s;
     }
-    Mix_Chunk *chunk = Mix_LoadWAV(fileName);
-    if (!chunk) {
-        rlx::reportLoadFailure("SOUND", fileName, std::string("cannot decode it (") + Mix_GetError() + ")");
+    std::vector<unsigned char> bytes = readWhole(fileName);
+    if (bytes.empty()) {
+        rlx::reportLoadFailure("SOUND", fileName, "cannot be read");
         return s;
     }
-    auto *data = new SoundData{chunk, -1, 1.0f};
+    auto *data = new SoundData{};
+    data->file = fileName;
+    Uint64 frames = 0;
+    int channels = 0;
+    Uint32 rate = 0;
+    const bool ogg = vorbisFacts(bytes.data(), bytes.size(), bytes.data(), bytes.size(), channels, rate, frames);
+    const bool wav = bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0;
+    if (!ogg && !wav) {
+        // Any other kind SDL_mixer reads, read here and now.
+        data->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        if (!data->chunk) {
+            rlx::reportLoadFailure("SOUND", fileName, std::string("cannot decode it (") + Mix_GetError() + ")");
+            delete data;
+            return s;
+        }
+    } else {
+        const int deviceChannels = g_audio.channels, deviceRate = g_audio.rate;
+        data->decode = rlsdl::startJob([data, bytes = std::move(bytes), deviceChannels, deviceRate] {
+            decodeSound(data, bytes, deviceChannels, deviceRate);
+        });
+        // A WAV is cheap to read and its length is the data itself.
+        if (wav) settleSound(data);
+        if (wav && !data->chunk) {
+            delete data;
+            return s;
+        }
+    }
     data->channel = claimChannel(data);
     Mix_Volume(data->channel, mixVolume(data->volume));
     s.stream = AudioStream{data, nullptr, static_cast<unsigned int>(g_audio.rate), 16,
                            static_cast<unsigned int>(g_audio.channels)};
-    s.frameCount = chunk->alen / static_cast<Uint32>(2 * g_audio.channels);
+    if (data->chunk)
+        s.frameCount = data->chunk->alen / static_cast<Uint32>(2 * g_audio.channels);
+    else
+        s.frameCount = static_cast<unsigned int>(frames * static_cast<Uint64>(g_audio.rate) / rate);
     return s;
 }
 
 void UnloadSound(Sound sound) {
     SoundData *s = soundOf(sound);
     if (!s) return;
+    rlsdl::dropJob(s->decode);
+    SDL_free(s->samples);
     if (g_audio.ready) Mix_HaltChannel(s->channel);
     g_audio.voices[static_cast<size_t>(s->channel)] = nullptr;
-    Mix_FreeChunk(s->chunk);
+    if (s->chunk) Mix_FreeChunk(s->chunk);
     delete s;
 }
 
-bool IsSoundReady(Sound sound) { return soundOf(sound) != nullptr; }
+// A sound whose file turns out unreadable only when decoded is not ready.
+bool IsSoundReady(Sound sound) {
+    SoundData *s = soundOf(sound);
+    if (!s) return false;
+    settleSound(s);
+    return s->chunk != nullptr;
+}
 
 void PlaySound(Sound sound) {
     SoundData *s = soundOf(sound);
     if (!s || !g_audio.ready) return;
+    settleSound(s);
+    if (!s->chunk) return;
     // Its own voice: playing it again restarts it.
     Mix_HaltChannel(s->channel);
     Mix_Volume(s->channel, mixVolume(s->volume));
