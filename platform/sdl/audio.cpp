@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "sdl/rl_sdl.h"
 #include "sdl_internal.h"
 
 namespace {
@@ -43,8 +44,12 @@ struct SoundData {
     std::string failure;
 };
 
+// A stream's decoder is opened on a helper thread; whatever decodes or
+// rewinds it waits for that first (settleMusic).
 struct MusicData {
     std::string file;
+    rlsdl::JobPtr open;  // until settled
+    int openError = 0;   // written by the open job
     stb_vorbis *vorbis = nullptr;
     SDL_AudioStream *buffer = nullptr;  // decoded, converted, waiting for the mixer
     bool playing = false;
@@ -140,6 +145,16 @@ void CloseAudioDevice() {
 }
 
 bool IsAudioDeviceReady() { return g_audio.ready; }
+
+size_t rlsdl::soundBytes() {
+    size_t n = 0;
+    for (SoundData *s : g_audio.voices) {
+        if (!s) continue;
+        if (s->decode) rlsdl::finishJob(s->decode);
+        n += s->chunk ? s->chunk->alen : s->bytes;
+    }
+    return n;
+}
 
 void SetMasterVolume(float volume) {
     g_audio.master = std::clamp(volume, 0.0f, 1.0f);
@@ -373,32 +388,68 @@ void SetSoundPitch(Sound, float) {}
 
 // --------------------------------------------------------------------- music
 
+namespace {
+
+// The first bytes of a file and its last `tailBytes` (all of it if shorter).
+bool readEnds(const char *path, std::vector<unsigned char> &head, std::vector<unsigned char> &tail, size_t tailBytes) {
+    SDL_RWops *rw = SDL_RWFromFile(path, "rb");
+    if (!rw) return false;
+    const Sint64 size = SDL_RWsize(rw);
+    bool ok = size > 0;
+    if (ok) {
+        head.resize(static_cast<size_t>(std::min<Sint64>(size, 4096)));
+        ok = SDL_RWread(rw, head.data(), 1, head.size()) == head.size();
+        tail.resize(static_cast<size_t>(std::min<Sint64>(size, static_cast<Sint64>(tailBytes))));
+        ok = ok && SDL_RWseek(rw, size - static_cast<Sint64>(tail.size()), RW_SEEK_SET) >= 0 &&
+             SDL_RWread(rw, tail.data(), 1, tail.size()) == tail.size();
+    }
+    SDL_RWclose(rw);
+    return ok;
+}
+
+// The stream's decoder, once its open job is over; a file that only its
+// decoder finds unreadable is named here and stays silent.
+void settleMusic(MusicData *m) {
+    if (!m->open) return;
+    rlsdl::finishJob(m->open);
+    m->open.reset();
+    if (m->vorbis) return;
+    rlx::reportLoadFailure("MUSIC", m->file.c_str(), "cannot decode it (error " + std::to_string(m->openError) + ")");
+    std::lock_guard<std::mutex> lk(g_lock);
+    m->playing = false;
+}
+
+}  // namespace
+
 Music LoadMusicStream(const char *fileName) {
     Music music{};
     if (std::string why = rlx::damage(fileName); !why.empty()) {
         rlx::reportLoadFailure("MUSIC", fileName, why);
         return music;
     }
-    std::string file = fileName;
-    int err = 0;
-    stb_vorbis *v = stb_vorbis_open_filename(fileName, &err, nullptr);
-    if (!v) {
-        rlx::reportLoadFailure("MUSIC", fileName, "cannot decode it (error " + std::to_string(err) + ")");
+    // The length and rate come from the first and last pages; the decoder,
+    // which reads the codebooks, is opened on a helper thread.
+    std::vector<unsigned char> head, tail;
+    int channels = 0;
+    Uint32 rate = 0;
+    Uint64 samples = 0;
+    if (!readEnds(fileName, head, tail, 65536 + 27 + 255) ||
+        !vorbisFacts(head.data(), head.size(), tail.data(), tail.size(), channels, rate, samples)) {
+        rlx::reportLoadFailure("MUSIC", fileName, "cannot decode it (not Ogg Vorbis)");
         return music;
     }
-    stb_vorbis_info info = stb_vorbis_get_info(v);
     auto *m = new MusicData{};
-    m->file = file;
-    m->vorbis = v;
-    m->length = stb_vorbis_stream_length_in_seconds(v);
-    m->buffer = SDL_NewAudioStream(AUDIO_S16SYS, 2, static_cast<int>(info.sample_rate), AUDIO_S16SYS,
-                                   g_audio.channels, g_audio.rate);
+    m->file = fileName;
+    m->length = static_cast<float>(static_cast<double>(samples) / rate);
+    m->open = rlsdl::startJob([m] { m->vorbis = stb_vorbis_open_filename(m->file.c_str(), &m->openError, nullptr); });
+    m->buffer = SDL_NewAudioStream(AUDIO_S16SYS, 2, static_cast<int>(rate), AUDIO_S16SYS, g_audio.channels,
+                                   g_audio.rate);
     {
         std::lock_guard<std::mutex> lk(g_lock);
         g_audio.music.push_back(m);
     }
-    music.stream = AudioStream{m, nullptr, info.sample_rate, 16, 2};
-    music.frameCount = stb_vorbis_stream_length_in_samples(v);
+    music.stream = AudioStream{m, nullptr, rate, 16, 2};
+    music.frameCount = static_cast<unsigned int>(samples);
     music.looping = true;
     return music;
 }
@@ -406,20 +457,26 @@ Music LoadMusicStream(const char *fileName) {
 void UnloadMusicStream(Music music) {
     MusicData *m = musicOf(music);
     if (!m) return;
+    rlsdl::dropJob(m->open);
     {
         std::lock_guard<std::mutex> lk(g_lock);
         auto &list = g_audio.music;
         list.erase(std::remove(list.begin(), list.end(), m), list.end());
     }
     if (m->buffer) SDL_FreeAudioStream(m->buffer);
-    stb_vorbis_close(m->vorbis);
+    if (m->vorbis) stb_vorbis_close(m->vorbis);
     delete m;
 }
 
-bool IsMusicReady(Music music) { return musicOf(music) != nullptr; }
+bool IsMusicReady(Music music) {
+    MusicData *m = musicOf(music);
+    if (!m) return false;
+    settleMusic(m);
+    return m->vorbis != nullptr;
+}
 
 void PlayMusicStream(Music music) {
-    if (MusicData *m = musicOf(music)) {
+    if (MusicData *m = musicOf(music); m && (m->open || m->vorbis)) {
         std::lock_guard<std::mutex> lk(g_lock);
         m->playing = true;
     }
@@ -433,6 +490,8 @@ bool IsMusicStreamPlaying(Music music) {
 void UpdateMusicStream(Music music) {
     MusicData *m = musicOf(music);
     if (!m || !m->playing || !m->buffer) return;
+    settleMusic(m);
+    if (!m->vorbis) return;
     m->looping = music.looping;  // raylib lets the game switch looping off in its copy
     const int wanted = kMusicBufferFrames * g_audio.channels * 2;
     short chunk[2048 * 2];
@@ -477,7 +536,8 @@ void StopMusicStream(Music music) {
         m->framesPlayed = 0;
         if (m->buffer) SDL_AudioStreamClear(m->buffer);
     }
-    stb_vorbis_seek_start(m->vorbis);
+    settleMusic(m);
+    if (m->vorbis) stb_vorbis_seek_start(m->vorbis);
 }
 
 void PauseMusicStream(Music music) {
