@@ -204,27 +204,32 @@ bool vorbisFacts(const unsigned char *head, size_t headSize, const unsigned char
 }
 
 // Samples of `format`, `channels`, `rate` in the device's format, SDL_malloc'd.
+// (A converting SDL_AudioStream drops the last few hundred frames of a
+// resampled sound even when flushed; SDL_AudioCVT keeps them all.)
 Uint8 *convertSamples(const void *from, Uint32 bytes, SDL_AudioFormat format, int channels, int rate, int deviceChannels,
                       int deviceRate, Uint32 &outBytes, std::string &why) {
-    SDL_AudioStream *conv = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
-                                               static_cast<Uint8>(deviceChannels), deviceRate);
-    if (!conv) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+                          static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
         why = std::string("cannot convert it (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_AudioStreamPut(conv, from, static_cast<int>(bytes));
-    SDL_AudioStreamFlush(conv);
-    const int available = SDL_AudioStreamAvailable(conv);
-    Uint8 *out = static_cast<Uint8 *>(SDL_malloc(static_cast<size_t>(std::max(available, 1))));
-    const int got = out ? SDL_AudioStreamGet(conv, out, available) : -1;
-    SDL_FreeAudioStream(conv);
-    if (got < 0) {
-        SDL_free(out);
-        why = "cannot convert it";
+    cvt.len = static_cast<int>(bytes);
+    cvt.buf = static_cast<Uint8 *>(SDL_malloc(static_cast<size_t>(bytes) * static_cast<size_t>(cvt.len_mult) + 1));
+    if (!cvt.buf) {
+        why = "out of memory";
         return nullptr;
     }
-    outBytes = static_cast<Uint32>(got);
-    return out;
+    std::memcpy(cvt.buf, from, bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        SDL_free(cvt.buf);
+        why = std::string("cannot convert it (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    outBytes = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
+    // The conversion wanted room for several times the result; give it back.
+    Uint8 *fitted = static_cast<Uint8 *>(SDL_realloc(cvt.buf, std::max<size_t>(outBytes, 1)));
+    return fitted ? fitted : cvt.buf;
 }
 
 // The decode job: the file's bytes become the device's samples.

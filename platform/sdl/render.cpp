@@ -680,6 +680,8 @@ void uploadDecoded() {
 
 }  // namespace
 
+int rlsdl::picturesLoading() { return static_cast<int>(g_pictures.size()); }
+
 Texture2D LoadTexture(const char *fileName) {
     if (!g_r.ready) {
         rlx::reportLoadFailure("TEXTURE", fileName, "no window yet");

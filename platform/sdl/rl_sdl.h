@@ -10,6 +10,8 @@ void flushBatch();
 // Draw calls issued during the last finished frame, and so far in this one.
 int drawCallsLastFrame();
 int drawCallsThisFrame();
+// Textures loaded from files whose pixels are not all on the GPU yet.
+int picturesLoading();
 // Bytes of decoded sound samples held by the sounds loaded now.
 size_t soundBytes();
 }  // namespace rlsdl
