@@ -321,7 +321,9 @@ void initialWindow() {
     notestep("title music");
     // Checked last: the atlas decodes while everything above is built, and
     // asking waits for it.
+    const Clock::time_point t2 = Clock::now();
     if (!IsTextureReady(imgs)) failnoatlas();
+    g_loadSeconds += since(t2);
     notestep("atlas decoded");
 }
 
