@@ -560,7 +560,7 @@ struct xpicture {
     std::string file;
     rlsdl::JobPtr decode;
     // Written by the decode job.
-    rlsdl::xpixels pixels;  // RGBA8
+    rlsdl::xpixels pixels;  // RGBA8, or palette indices
     std::string why;
     int rowsUp = 0;  // rows already on the GPU
 };
