@@ -66,12 +66,19 @@ int main(int argc, char **argv) {
         std::string report;
         startOnce(report);
         std::fputs(report.c_str(), stdout);
+        // The intro's blank second, when the pictures still loading go up:
+        // its longest frame shows what that costs.
         const int frames = 300;
+        double longest = 0;
         const auto t3 = Clock::now();
-        for (int i = 0; i < frames && runFrame(); i++) {
+        for (int i = 0; i < frames; i++) {
+            const auto f0 = Clock::now();
+            if (!runFrame()) break;
+            if (i < 60) longest = std::max(longest, since(f0, Clock::now()));
         }
         const double run = since(t3, Clock::now());
-        std::printf("frame loop: %d frames in %.2f s, %.1f frames a second\n", frames, run, frames / run);
+        std::printf("frame loop: %d frames in %.2f s, %.1f frames a second; longest of the first 60: %.1f ms\n", frames,
+                    run, frames / run, 1000 * longest);
         stopGame();
         return 0;
     }
