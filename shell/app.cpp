@@ -37,10 +37,20 @@ namespace {
 
 bool g_quit = false;
 double g_loadSeconds = 0;
+std::vector<xstartstep> g_steps;
 
 using Clock = std::chrono::steady_clock;
 
 double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+Clock::time_point g_stepStart;
+
+// Notes how long the step that ends now took and starts the next one's clock.
+void notestep(const char *name) {
+    const Clock::time_point now = Clock::now();
+    g_steps.push_back({name, std::chrono::duration<double>(now - g_stepStart).count()});
+    g_stepStart = now;
+}
 
 // The start values of the shell's state and of the screen flags, so that a
 // second start-up in the same process (tests) begins where the first did.
@@ -287,31 +297,40 @@ void initialWindow() {
     SetExitKey(KEY_NULL);
     const Clock::time_point t0 = Clock::now();
     renderTarget = LoadRenderTexture(scrW32, scrH32);
+    notestep("render target");
     imgs = LoadTexture("img/imgs.png");
-    if (const std::string why = checkatlas(imgs); !why.empty()) failnoatlas(why);
+    notestep("atlas");
     endimg = LoadTexture("img/end.png");
     helpimg = LoadTexture("img/help.png");
     controlsimg = LoadTexture("img/controls.png");
+    notestep("page pictures");
     shaderon = true;
     makeshaders();
+    notestep("bloom shader");
     makeimgs();
+    notestep("atlas tables and logo frames");
     g_loadSeconds = since(t0);
     cams();
     SetMousePosition(static_cast<int>(cnt.x + b2), static_cast<int>(cnt.y));
     introAnim = anm[204].rec;
     makeinitial();
+    notestep("first values");
     const Clock::time_point t1 = Clock::now();
     makesound();
+    notestep("sounds and music");
     g_loadSeconds += since(t1);
     makeweaponsINTIIAL();
     makeitemsINITAL();
     makeenemiesINITIAL();
     makeplayer();
     makebase();
+    notestep("catalogues, hero and camp");
     makelevel();
+    notestep("first level");
     makePotionList();
     makeScrollList();
     readsaves();
+    notestep("save slots");
     controllerINITIAL = IsGamepadAvailable(0);
     SetMasterVolume(static_cast<float>(volume) / 10);
     SetMusicVolume(music[currentMusic], static_cast<float>(volume) / 10);
@@ -326,6 +345,13 @@ void initialWindow() {
     }
     pause_ = true;
     intro = true;
+    notestep("title music");
+    // Checked last: the atlas decodes while everything above is built, and
+    // asking waits for it.
+    const Clock::time_point t2 = Clock::now();
+    if (const std::string why = checkatlas(imgs); !why.empty()) failnoatlas(why);
+    g_loadSeconds += since(t2);
+    notestep("atlas decoded");
 }
 
 void unload() {
@@ -346,12 +372,16 @@ void unload() {
 
 void startGame() {
     g_quit = false;
+    g_steps.clear();
+    g_stepStart = Clock::now();
     resetstartvalues();
     init();
     SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT);
     SetTraceLogLevel(LOG_ERROR);
     InitWindow(0, 0, "Mr Pockleby Dungeon Adventure");
+    notestep("window");
     InitAudioDevice();
+    notestep("audio device");
     SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
     scrW = GetScreenWidth();
     scrH = GetScreenHeight();
@@ -363,6 +393,7 @@ void startGame() {
     optionsRec = {cnt.x - b10, 0, 2 * b10, 2 * scrHF32};
     makesizeclass();
     makecameras();
+    notestep("window mode");
     initialWindow();
     SetTargetFPS(fps);
 }
@@ -407,3 +438,4 @@ void stopGame() {
 void requestQuit() { g_quit = true; }
 bool quitRequested() { return g_quit; }
 double startupLoadSeconds() { return g_loadSeconds; }
+const std::vector<xstartstep> &startupSteps() { return g_steps; }

@@ -2,6 +2,8 @@
 // the same code: start-up, one frame of the loop, shutdown.
 #pragma once
 
+#include <vector>
+
 // Opens the window and audio and builds everything the first frame needs.
 void startGame();
 // Draws and updates one frame. False once the window was closed or the game
@@ -17,3 +19,9 @@ bool quitRequested();
 // Seconds the last start-up spent loading files (textures, shader, sounds,
 // music), for the start-up benchmark.
 double startupLoadSeconds();
+// The last start-up step by step, in order, for the same benchmark.
+struct xstartstep {
+    const char *name;
+    double seconds;
+};
+const std::vector<xstartstep> &startupSteps();

@@ -109,8 +109,13 @@ void useProgram(GLuint id) {
     g_r.boundProgram = id;
 }
 
+bool settlePicture(GLuint id);
+void uploadDecoded();
+void dropPictures();
+
 void flush() {
     if (!g_r.ready || g_r.count == 0) return;
+    settlePicture(g_r.texture);  // a picture still loading goes up whole before it is drawn
     Program &p = *g_r.program;
     useProgram(p.id);
     if (p.matrixVersion != g_r.matrixVersion) {
@@ -408,6 +413,7 @@ void renderInit() {
 
 void renderShutdown() {
     if (!g_r.ready) return;
+    dropPictures();
     for (auto &[id, p] : g_r.programs) glDeleteProgram(id);
     glDeleteTextures(1, &g_r.font);
     glDeleteBuffers(1, &g_r.vbo);
@@ -424,6 +430,9 @@ void renderBeginFrame() {
 
 void renderEndFrame() {
     flush();
+    // The first frame goes to the screen as soon as it is drawn; pictures
+    // still loading go up from the next one on.
+    if (win().frameCount > 0) uploadDecoded();
     g_r.lastDrawCalls = g_r.drawCalls;
     g_r.drawCalls = 0;
 }
@@ -522,11 +531,182 @@ Texture2D LoadTextureFromImage(Image image) {
     return Texture2D{id, image.width, image.height, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
 }
 
+namespace {
+
+// A picture file's size from its header, or false if it is not a PNG.
+bool pngSize(const char *fileName, int &w, int &h) {
+    unsigned char head[24] = {};
+    SDL_RWops *rw = SDL_RWFromFile(fileName, "rb");
+    if (!rw) return false;
+    const size_t got = SDL_RWread(rw, head, 1, sizeof head);
+    SDL_RWclose(rw);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got != sizeof head || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char *p) { return static_cast<long>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; };
+    const long pw = be32(head + 16), ph = be32(head + 20);
+    // Larger than any GL texture: left to the decoder to refuse.
+    if (pw <= 0 || ph <= 0 || pw > 16384 || ph > 16384) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
+// A texture whose picture is still being decoded on a helper thread, or has
+// been and is going up to the GPU a slice at a time between frames. Whatever
+// draws it first waits for the rest (settlePicture).
+struct xpicture {
+    GLuint id = 0;
+    int w = 0, h = 0;
+    std::string file;
+    rlsdl::JobPtr decode;
+    // Written by the decode job.
+    rlsdl::xpixels pixels;  // RGBA8, or palette indices
+    std::string why;
+    int rowsUp = 0;  // rows already on the GPU
+};
+std::vector<xpicture *> g_pictures;
+
+// Rows of a picture sent up between frames: a couple of megabytes keeps each
+// such frame short on a software renderer.
+constexpr size_t kUploadBytesPerFrame = 2u << 20;
+
+void uploadRows(xpicture &p, int rows) {
+    bindTexture(p.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The first slice gives the texture its storage (which a software
+    // renderer clears: the slow part for a large picture).
+    if (p.rowsUp == 0) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.w, p.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    rows = std::min(rows, p.h - p.rowsUp);
+    if (rows <= 0) return;
+    const rlsdl::xpixels &px = p.pixels;
+    if (!px.indexed) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, p.rowsUp, p.w, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        px.data + static_cast<size_t>(p.rowsUp) * px.pitch);
+        p.rowsUp += rows;
+        return;
+    }
+    // Palette pictures stay indices until now, a band at a time through a
+    // small buffer, so their full colour is only ever held by the GPU.
+    constexpr int kBand = 64;
+    std::vector<uint32_t> band(static_cast<size_t>(p.w) * std::min(rows, kBand));
+    for (int done = 0; done < rows;) {
+        const int n = std::min(kBand, rows - done);
+        for (int r = 0; r < n; r++) {
+            const unsigned char *idx = px.data + static_cast<size_t>(p.rowsUp + done + r) * px.pitch + px.offset;
+            uint32_t *o = &band[static_cast<size_t>(r) * p.w];
+            for (int x = 0; x < p.w; x++) o[x] = px.palette[idx[x]];
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, p.rowsUp + done, p.w, n, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        done += n;
+    }
+    p.rowsUp += rows;
+}
+
+// Done with a picture: its decode finished (or dropped) and its memory freed.
+void forgetPicture(size_t at) {
+    xpicture *p = g_pictures[at];
+    rlsdl::freePixels(p->pixels);
+    delete p;
+    g_pictures.erase(g_pictures.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+size_t findPicture(GLuint id) {
+    for (size_t i = 0; i < g_pictures.size(); i++)
+        if (g_pictures[i]->id == id) return i;
+    return g_pictures.size();
+}
+
+// A picture that failed to decode is named now and left as one clear texel.
+void failPicture(xpicture &p) {
+    rlx::reportLoadFailure("TEXTURE", p.file.c_str(), p.why);
+    static const unsigned char clear[4] = {0, 0, 0, 0};
+    bindTexture(p.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+}
+
+// The whole picture of texture `id` on the GPU, waiting for its decode if
+// need be. Whether it decoded.
+bool settlePicture(GLuint id) {
+    const size_t at = findPicture(id);
+    if (at == g_pictures.size()) return true;
+    xpicture &p = *g_pictures[at];
+    rlsdl::finishJob(p.decode);
+    const bool decoded = p.pixels.data != nullptr;
+    if (decoded)
+        uploadRows(p, p.h);
+    else
+        failPicture(p);
+    forgetPicture(at);
+    return decoded;
+}
+
+// Waits for the decode of texture `id` only; false (and named) if it failed.
+bool settleDecode(GLuint id) {
+    const size_t at = findPicture(id);
+    if (at == g_pictures.size()) return true;
+    rlsdl::finishJob(g_pictures[at]->decode);
+    return g_pictures[at]->pixels.data ? true : settlePicture(id);
+}
+
+// Pictures not yet on the GPU when the window closes: dropped unfinished.
+void dropPictures() {
+    while (!g_pictures.empty()) {
+        rlsdl::dropJob(g_pictures.back()->decode);
+        forgetPicture(g_pictures.size() - 1);
+    }
+}
+
+// Between frames: slices of the pictures already decoded go up, oldest first.
+void uploadDecoded() {
+    size_t budget = kUploadBytesPerFrame;
+    for (size_t i = 0; i < g_pictures.size() && budget > 0;) {
+        xpicture &p = *g_pictures[i];
+        if (!rlsdl::jobDone(p.decode)) {
+            i++;
+            continue;
+        }
+        if (!p.pixels.data) {
+            settlePicture(p.id);
+            continue;
+        }
+        const size_t rowBytes = static_cast<size_t>(p.w) * 4;
+        const int rows = static_cast<int>(std::max<size_t>(1, budget / rowBytes));
+        uploadRows(p, rows);
+        budget -= std::min(budget, static_cast<size_t>(rows) * rowBytes);
+        if (p.rowsUp >= p.h) forgetPicture(i);
+    }
+}
+
+}  // namespace
+
+int rlsdl::picturesLoading() { return static_cast<int>(g_pictures.size()); }
+
 Texture2D LoadTexture(const char *fileName) {
     if (!g_r.ready) {
         rlx::reportLoadFailure("TEXTURE", fileName, "no window yet");
         return Texture2D{};
     }
+    int w = 0, h = 0;
+    if (std::string why = rlx::damage(fileName); why.empty() && pngSize(fileName, w, h)) {
+        auto *p = new xpicture{};
+        p->id = makeTexture(0, 0, nullptr);
+        p->w = w;
+        p->h = h;
+        p->file = fileName;
+        p->decode = rlsdl::startJob([p] {
+            rlsdl::xpixels px = rlsdl::decodePicture(p->file.c_str(), p->why);
+            // A picture that is not the size its header gave is not what the game was handed.
+            if (px.data && (px.w != p->w || px.h != p->h)) {
+                rlsdl::freePixels(px);
+                p->why = "its size differs from its header";
+            }
+            p->pixels = px;
+        });
+        g_pictures.push_back(p);
+        return Texture2D{p->id, w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
+    }
+    // Damaged, or another kind of picture: read here and now.
     std::string why;
     Image img = decodeImage(fileName, why);
     if (!img.data) {
@@ -539,9 +719,15 @@ Texture2D LoadTexture(const char *fileName) {
 }
 
 void UnloadTexture(Texture2D texture) {
-    if (g_r.ready) deleteTexture(texture.id);
+    if (!g_r.ready) return;
+    if (const size_t at = findPicture(texture.id); at < g_pictures.size()) {
+        rlsdl::dropJob(g_pictures[at]->decode);
+        forgetPicture(at);
+    }
+    deleteTexture(texture.id);
 }
-bool IsTextureReady(Texture2D texture) { return texture.id != 0; }
+// A picture that turns out undecodable is not ready (and is named then).
+bool IsTextureReady(Texture2D texture) { return texture.id != 0 && (!g_r.ready || settleDecode(texture.id)); }
 
 void SetTextureFilter(Texture2D texture, int filter) {
     if (!g_r.ready || texture.id == 0) return;

@@ -2,10 +2,16 @@
 // never includes this header.
 #pragma once
 
+#include <cstddef>
+
 namespace rlsdl {
 // Draws what the batch holds now (so a test can read the pixels back).
 void flushBatch();
 // Draw calls issued during the last finished frame, and so far in this one.
 int drawCallsLastFrame();
 int drawCallsThisFrame();
+// Textures loaded from files whose pixels are not all on the GPU yet.
+int picturesLoading();
+// Bytes of decoded sound samples held by the sounds loaded now.
+size_t soundBytes();
 }  // namespace rlsdl

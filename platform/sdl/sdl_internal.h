@@ -3,6 +3,13 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
 #include "rl_internal.h"
 
 namespace rlsdl {
@@ -32,5 +39,36 @@ void renderInit();
 void renderShutdown();
 void renderBeginFrame();
 void renderEndFrame();  // flushes and counts the frame's draw calls
+
+// Work done on a helper thread (jobs.cpp). A job writes only what it was
+// given; its owner reads that after finishJob, or after jobDone is true.
+struct xjob {
+    std::function<void()> work;
+    std::atomic<int> state{0};
+    std::mutex lock;
+    std::condition_variable done;
+};
+using JobPtr = std::shared_ptr<xjob>;
+JobPtr startJob(std::function<void()> work);
+// Runs it here if no helper has begun it, else waits for the helper.
+void finishJob(const JobPtr &job);
+bool jobDone(const JobPtr &job);
+// It will not run; if it is running already, waits for it to end.
+void dropJob(const JobPtr &job);
+
+// A picture file's RGBA8 pixels (png.cpp), or no data and the reason in
+// `why`. Safe on any thread; freed with freePixels.
+// Row y starts at data + y * pitch + offset; an indexed picture holds one
+// byte a pixel, looked up in `palette` (RGBA8 as stored in memory).
+struct xpixels {
+    unsigned char *data = nullptr;
+    int w = 0, h = 0;
+    size_t pitch = 0, offset = 0;
+    bool indexed = false;
+    bool fromStb = false;
+    uint32_t palette[256] = {};
+};
+xpixels decodePicture(const char *fileName, std::string &why);
+void freePixels(xpixels &px);
 
 }  // namespace rlsdl
