@@ -376,7 +376,12 @@ void startGame() {
     g_stepStart = Clock::now();
     resetstartvalues();
     init();
-    SetConfigFlags(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT);
+    // No multisampling: the world is drawn into the single-sampled render
+    // target, and the screen gets only that target as one full-screen quad
+    // and the overlay's upright panels and text, which it leaves all but unchanged; on a
+    // software renderer a 4x screen costs a third of the bloom pass and
+    // 33 MB at 1920x1080.
+    SetConfigFlags(FLAG_VSYNC_HINT);
     SetTraceLogLevel(LOG_ERROR);
     InitWindow(0, 0, "Mr Pockleby Dungeon Adventure");
     notestep("window");
@@ -398,10 +403,28 @@ void startGame() {
     SetTargetFPS(fps);
 }
 
+namespace {
+
+// The frame benchmark's record of where the time goes, and its look at the
+// finished picture; both unset in the game.
+xframetimes *g_frametimes = nullptr;
+void (*g_beforepresent)() = nullptr;
+
+// Adds the time since `t` to `into` (when timing) and restarts `t`.
+void lap(double xframetimes::*into, Clock::time_point &t) {
+    if (!g_frametimes) return;
+    const Clock::time_point now = Clock::now();
+    g_frametimes->*into = std::chrono::duration<double>(now - t).count();
+    t = now;
+}
+
+}  // namespace
+
 bool runFrame() {
     if (g_quit || WindowShouldClose()) return false;
     delta = GetFrameTime();
     frames++;
+    Clock::time_point t = g_frametimes ? Clock::now() : Clock::time_point{};
     BeginDrawing();
     ClearBackground(BLACK);
     if (shaderon) {
@@ -410,23 +433,38 @@ bool runFrame() {
         BeginMode2D(cam2);
         drawcam();
         EndMode2D();
+        lap(&xframetimes::world, t);
         drawnocam();
         EndTextureMode();
+        lap(&xframetimes::screen, t);
         BeginShaderMode(shader);
-        const Texture2D &t = renderTarget.texture;
-        DrawTextureRec(t, {0, 0, static_cast<float>(t.width), -static_cast<float>(t.height)}, {0, 0}, WHITE);
+        const Texture2D &tex = renderTarget.texture;
+        DrawTextureRec(tex, {0, 0, static_cast<float>(tex.width), -static_cast<float>(tex.height)}, {0, 0}, WHITE);
         EndShaderMode();
+        lap(&xframetimes::bloom, t);
     } else {
         ClearBackground(BLACK);
         BeginMode2D(cam2);
         drawcam();
         EndMode2D();
+        lap(&xframetimes::world, t);
         drawnocam();
+        lap(&xframetimes::screen, t);
     }
     drawnoRender();
+    lap(&xframetimes::overlay, t);
     up();
+    lap(&xframetimes::update, t);
+    if (g_beforepresent) g_beforepresent();
+    if (g_frametimes) t = Clock::now();
     EndDrawing();
+    lap(&xframetimes::present, t);
     return !g_quit;
+}
+
+void setframetimes(xframetimes *times, void (*beforepresent)()) {
+    g_frametimes = times;
+    g_beforepresent = beforepresent;
 }
 
 void stopGame() {

@@ -25,3 +25,20 @@ struct xstartstep {
     double seconds;
 };
 const std::vector<xstartstep> &startupSteps();
+
+// Where one frame's time went, in seconds, for the frame benchmark. The draw
+// parts count only what the processor does while drawing (game logic that
+// runs inside the passes, and batching): the renderer may rasterise later,
+// at the latest in `present`.
+struct xframetimes {
+    double world = 0;    // the world pass
+    double screen = 0;   // the screen-space pass
+    double bloom = 0;    // the render target through the bloom shader
+    double overlay = 0;  // the overlay pass
+    double update = 0;   // up()
+    double present = 0;  // EndDrawing: the last batch, the swap, the pacing
+};
+// From the next frame on, runFrame fills `times` (when not null) and calls
+// `beforepresent` (when not null) after the update, while the finished
+// picture can still be read back.
+void setframetimes(xframetimes *times, void (*beforepresent)() = nullptr);

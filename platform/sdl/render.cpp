@@ -4,7 +4,9 @@
 // changes or the buffer is full, so a frame of thousands of sprites costs a
 // handful of draw calls. Shapes and text share the font atlas, which carries
 // a block of white texels, so interleaved UI text and panels stay in one
-// batch.
+// batch; a shape drawn among sprites of a picture that has an opaque white
+// texel of its own is drawn with that texel instead, so that health bars
+// and particles between sprites do not break their batch either.
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
@@ -31,8 +33,9 @@ struct Vertex {
 constexpr int kMaxQuads = 8192;  // one batch
 constexpr int kMaxVertices = 4 * kMaxQuads;
 // The GPU-side stream batches are appended to; it is orphaned only when full,
-// a few times a second at most, instead of once per batch.
-constexpr int kStreamVertices = 16 * kMaxVertices;
+// every few frames, instead of once per batch. A software renderer keeps each
+// orphaned store until the frames reading it are drawn, so it stays small.
+constexpr int kStreamVertices = 4 * kMaxVertices;
 
 struct Program {
     GLuint id = 0;
@@ -68,6 +71,8 @@ struct Renderer {
     float whiteU = 0, whiteV = 0;
     int inkWidth[128] = {};
     int drawCalls = 0, lastDrawCalls = 0;
+    // Per picture: the centre of an opaque white texel, where it has one.
+    std::unordered_map<GLuint, Vector2> whiteTexel;
 };
 Renderer g_r;
 
@@ -201,12 +206,27 @@ void quad(GLuint texture, const Vector2 p[4], float u0, float v0, float u1, floa
     o[3] = vert(p[1].x, p[1].y, u1, v0, c);
 }
 
+// The texture a solid shape is drawn with and where its white texel is: the
+// batch's own when it has one, else the font atlas.
+struct WhiteAt {
+    GLuint texture;
+    float u, v;
+};
+WhiteAt whiteAt() {
+    if (g_r.texture != g_r.font) {
+        auto it = g_r.whiteTexel.find(g_r.texture);
+        if (it != g_r.whiteTexel.end()) return {g_r.texture, it->second.x, it->second.y};
+    }
+    return {g_r.font, g_r.whiteU, g_r.whiteV};
+}
+
 void solidTriangle(Vector2 a, Color ca, Vector2 b, Color cb, Vector2 c, Color cc) {
     if (!g_r.ready) return;
-    Vertex *o = reserve(g_r.font, 4);
-    o[0] = vert(a.x, a.y, g_r.whiteU, g_r.whiteV, ca);
-    o[1] = vert(b.x, b.y, g_r.whiteU, g_r.whiteV, cb);
-    o[2] = vert(c.x, c.y, g_r.whiteU, g_r.whiteV, cc);
+    const WhiteAt w = whiteAt();
+    Vertex *o = reserve(w.texture, 4);
+    o[0] = vert(a.x, a.y, w.u, w.v, ca);
+    o[1] = vert(b.x, b.y, w.u, w.v, cb);
+    o[2] = vert(c.x, c.y, w.u, w.v, cc);
     o[3] = o[2];  // the quad's second triangle has no area
 }
 
@@ -231,7 +251,10 @@ void placedCorners(Rectangle dest, Vector2 origin, float rotation, Vector2 out[4
     out[3] = at(dx, dy + dest.height);
 }
 
-void solidQuad(const Vector2 p[4], Color c) { quad(g_r.font, p, g_r.whiteU, g_r.whiteV, g_r.whiteU, g_r.whiteV, c); }
+void solidQuad(const Vector2 p[4], Color c) {
+    const WhiteAt w = whiteAt();
+    quad(w.texture, p, w.u, w.v, w.u, w.v, c);
+}
 
 void solidRect(float x, float y, float w, float h, Color c) {
     Vector2 p[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
@@ -256,6 +279,20 @@ void forEachChord(Vector2 centre, float radius, F f) {
     }
 }
 
+// Remembers the first opaque white texel of RGBA8 pixels, if any. Sampled at
+// its centre it reads exactly white whatever the filter, so a solid shape
+// can be drawn from this picture without changing texture.
+void findWhiteTexel(GLuint id, int w, int h, const unsigned char *px) {
+    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+    for (size_t i = 0; i < n; i++) {
+        const unsigned char *p = px + i * 4;
+        if ((p[0] & p[1] & p[2] & p[3]) != 255) continue;
+        const float x = static_cast<float>(i % static_cast<size_t>(w)), y = static_cast<float>(i / static_cast<size_t>(w));
+        g_r.whiteTexel[id] = {(x + 0.5f) / static_cast<float>(w), (y + 0.5f) / static_cast<float>(h)};
+        return;
+    }
+}
+
 GLuint makeTexture(int w, int h, const void *pixels) {
     GLuint id = 0;
     glGenTextures(1, &id);
@@ -266,6 +303,7 @@ GLuint makeTexture(int w, int h, const void *pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (pixels) findWhiteTexel(id, w, h, static_cast<const unsigned char *>(pixels));
     return id;
 }
 
@@ -274,6 +312,7 @@ void deleteTexture(GLuint id) {
     if (g_r.texture == id) flush();
     if (g_r.texture == id) g_r.texture = 0;
     if (g_r.boundTexture == id) g_r.boundTexture = 0;
+    g_r.whiteTexel.erase(id);
     glDeleteTextures(1, &id);
 }
 

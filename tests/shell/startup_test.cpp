@@ -124,7 +124,8 @@ TEST_F(Game, StateAtTheEndOfStartUp) {
     EXPECT_EQ(rltest::live().mouse.x, 746);
     EXPECT_FALSE(controllerINITIAL);
     EXPECT_TRUE(IsWindowState(FLAG_BORDERLESS_WINDOWED_MODE));
-    EXPECT_TRUE(IsWindowState(FLAG_VSYNC_HINT | FLAG_MSAA_4X_HINT));
+    EXPECT_TRUE(IsWindowState(FLAG_VSYNC_HINT));
+    EXPECT_FALSE(IsWindowState(FLAG_MSAA_4X_HINT));  // nothing on the screen it could smooth
     EXPECT_EQ(GetScreenWidth(), 1365);
     // the derived units
     EXPECT_EQ(b2, 64);
