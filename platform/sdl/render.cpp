@@ -282,15 +282,38 @@ void forEachChord(Vector2 centre, float radius, F f) {
 // Remembers the first opaque white texel of RGBA8 pixels, if any. Sampled at
 // its centre it reads exactly white whatever the filter, so a solid shape
 // can be drawn from this picture without changing texture.
-void findWhiteTexel(GLuint id, int w, int h, const unsigned char *px) {
-    const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-    for (size_t i = 0; i < n; i++) {
-        const unsigned char *p = px + i * 4;
-        if ((p[0] & p[1] & p[2] & p[3]) != 255) continue;
-        const float x = static_cast<float>(i % static_cast<size_t>(w)), y = static_cast<float>(i / static_cast<size_t>(w));
-        g_r.whiteTexel[id] = {(x + 0.5f) / static_cast<float>(w), (y + 0.5f) / static_cast<float>(h)};
-        return;
+void noteWhiteTexel(GLuint id, int w, int h, int x, int y) {
+    if (x < 0 || w <= 0 || h <= 0) return;
+    g_r.whiteTexel[id] = {(static_cast<float>(x) + 0.5f) / static_cast<float>(w),
+                          (static_cast<float>(y) + 0.5f) / static_cast<float>(h)};
+}
+
+// Where the first opaque white texel of decoded pixels lies (x < 0: none).
+// Runs on the decoding thread for pictures loaded in the background.
+void findWhite(const rlsdl::xpixels &px, int &wx, int &wy) {
+    wx = wy = -1;
+    for (int y = 0; y < px.h; y++) {
+        const unsigned char *row = px.data + static_cast<size_t>(y) * px.pitch + px.offset;
+        for (int x = 0; x < px.w; x++) {
+            const bool white = px.indexed ? px.palette[row[x]] == 0xFFFFFFFFu
+                                          : (row[x * 4] & row[x * 4 + 1] & row[x * 4 + 2] & row[x * 4 + 3]) == 255;
+            if (!white) continue;
+            wx = x;
+            wy = y;
+            return;
+        }
     }
+}
+
+void findWhiteTexel(GLuint id, int w, int h, const unsigned char *px) {
+    rlsdl::xpixels view;
+    view.data = const_cast<unsigned char *>(px);
+    view.w = w;
+    view.h = h;
+    view.pitch = static_cast<size_t>(w) * 4;
+    int x = -1, y = -1;
+    findWhite(view, x, y);
+    noteWhiteTexel(id, w, h, x, y);
 }
 
 GLuint makeTexture(int w, int h, const void *pixels) {
@@ -602,6 +625,7 @@ struct xpicture {
     rlsdl::xpixels pixels;  // RGBA8, or palette indices
     std::string why;
     int rowsUp = 0;  // rows already on the GPU
+    int whiteX = -1, whiteY = -1;  // found by the decode job
 };
 std::vector<xpicture *> g_pictures;
 
@@ -614,7 +638,12 @@ void uploadRows(xpicture &p, int rows) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // The first slice gives the texture its storage (which a software
     // renderer clears: the slow part for a large picture).
-    if (p.rowsUp == 0) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.w, p.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Its white texel is known from here on: whatever draws from the
+    // picture sends the rest of it up first.
+    if (p.rowsUp == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.w, p.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        noteWhiteTexel(p.id, p.w, p.h, p.whiteX, p.whiteY);
+    }
     rows = std::min(rows, p.h - p.rowsUp);
     if (rows <= 0) return;
     const rlsdl::xpixels &px = p.pixels;
@@ -740,6 +769,7 @@ Texture2D LoadTexture(const char *fileName) {
                 rlsdl::freePixels(px);
                 p->why = "its size differs from its header";
             }
+            if (px.data) findWhite(px, p->whiteX, p->whiteY);
             p->pixels = px;
         });
         g_pictures.push_back(p);
