@@ -73,20 +73,6 @@ void countTexture(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, flo
 
 // RGBA8 pixels of a picture file, or an image without data and the reason
 // in `why`.
-Image decodeImage(const char *fileName, std::string &why) {
-    Image img{};
-    why = rlx::damage(fileName);
-    if (!why.empty()) return img;
-    int comp = 0;
-    img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
-    if (!img.data) {
-        why = std::string("cannot decode it (") + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")";
-        return Image{};
-    }
-    img.mipmaps = 1;
-    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
-    return img;
-}
 
 }  // namespace
 
@@ -265,7 +251,7 @@ RenderTexture2D LoadRenderTexture(int w, int h) {
 void UnloadRenderTexture(RenderTexture2D target) { g_textures.erase(target.texture.id); }
 Image LoadImage(const char *fileName) {
     std::string why;
-    Image img = decodeImage(fileName, why);
+    Image img = rlx::decodeImage(fileName, why);
     if (!img.data) rlx::reportLoadFailure("IMAGE", fileName, why);
     return img;
 }

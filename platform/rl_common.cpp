@@ -1,6 +1,7 @@
 // What both backends share: colours, collision tests, camera maths, input
 // edges, the default font's metrics and logging.
 #include <fcntl.h>
+#include <stb_image.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -295,6 +296,21 @@ std::string damage(const char *path) {
     if (err != 0) return std::string("cannot be read (") + std::strerror(err) + ")";
     // Shrunk while read: judged as it now stands, cut short most likely.
     return damageOf(path, bytes.data(), got);
+}
+
+Image decodeImage(const char *fileName, std::string &why) {
+    Image img{};
+    why = damage(fileName);
+    if (!why.empty()) return img;
+    int comp = 0;
+    img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
+    if (!img.data) {
+        why = std::string("cannot decode it (") + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")";
+        return Image{};
+    }
+    img.mipmaps = 1;
+    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
+    return img;
 }
 
 InputState &input() { return g_input; }

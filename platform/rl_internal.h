@@ -61,6 +61,9 @@ std::string damage(const char *path);
 // The same check on a file's bytes in memory; `name` gives the kind by its
 // ending. damage() reads the file whole and hands it here.
 std::string damageOf(const std::string &name, const unsigned char *bytes, size_t size);
+// A picture file checked by damage() and decoded to RGBA8; on failure an
+// empty image and `why` says what is wrong with it.
+Image decodeImage(const char *fileName, std::string &why);
 // No asset the game ships comes near these; a larger one is a damaged or
 // foreign file, refused before anything is allocated for it.
 constexpr unsigned long long kAssetBytesMax = 256ull << 20;

@@ -562,25 +562,11 @@ void EndShaderMode() {
 namespace {
 // RGBA8 pixels of a picture file, or an image without data and the reason
 // in `why`.
-Image decodeImage(const char *fileName, std::string &why) {
-    Image img{};
-    int comp = 0;
-    why = rlx::damage(fileName);
-    if (!why.empty()) return img;
-    img.data = stbi_load(fileName, &img.width, &img.height, &comp, 4);
-    if (!img.data) {
-        why = std::string("cannot decode it (") + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")";
-        return Image{};
-    }
-    img.mipmaps = 1;
-    img.format = PIXELFORMAT_UNCOMPRESSED_R8G8B8A8;
-    return img;
-}
 }  // namespace
 
 Image LoadImage(const char *fileName) {
     std::string why;
-    Image img = decodeImage(fileName, why);
+    Image img = rlx::decodeImage(fileName, why);
     if (!img.data) rlx::reportLoadFailure("IMAGE", fileName, why);
     return img;
 }
@@ -777,7 +763,7 @@ Texture2D LoadTexture(const char *fileName) {
     }
     // Damaged, or another kind of picture: read here and now.
     std::string why;
-    Image img = decodeImage(fileName, why);
+    Image img = rlx::decodeImage(fileName, why);
     if (!img.data) {
         rlx::reportLoadFailure("TEXTURE", fileName, why);
         return Texture2D{};

@@ -39,6 +39,7 @@
 #include "shell/util.h"
 #include "ui/ui.h"
 #include "world/world.h"
+#include "../real/resize.h"
 
 using namespace busy;
 
@@ -69,27 +70,6 @@ double cpuseconds() {
     getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// The window and everything sized by it at w x h, as start-up makes them
-// (the offscreen display is smaller than the sizes measured here).
-void resize(int w, int h) {
-    SetWindowSize(w, h);
-    scrW = w;
-    scrH = h;
-    scrW32 = w;
-    scrH32 = h;
-    scrWF32 = static_cast<float>(w);
-    scrHF32 = static_cast<float>(h);
-    cnt = {scrWF32 * 0.5f, scrHF32 * 0.5f};
-    makesizeclass();
-    makecameras();
-    cam2Zorig = cam2.zoom;
-    UnloadRenderTexture(renderTarget);
-    renderTarget = LoadRenderTexture(w, h);
-    UnloadShader(shader);
-    makeshaders();
-    shaderon = true;
 }
 
 struct xgrab {
@@ -129,7 +109,7 @@ int main(int argc, char **argv) {
     InitWindow(kW, kH, "Mr Pockleby Dungeon Adventure");
     startGame();
     const double rssstarted = statusmb("VmRSS");
-    resize(kW, kH);
+    resizegame(kW, kH);
     // Measured unthrottled: no frame pacing, no swap interval.
     SetTargetFPS(0);
     ClearWindowState(FLAG_VSYNC_HINT);

@@ -22,6 +22,7 @@
 #include "shell/util.h"
 #include "ui/ui.h"
 #include "world/world.h"
+#include "resize.h"
 
 namespace {
 
@@ -62,26 +63,6 @@ void writescreen(const std::string &path) {
     UnloadRenderTexture(shown);
 }
 
-// The window and everything sized by it, as start-up makes them.
-void resize(int w, int h) {
-    SetWindowSize(w, h);
-    scrW = w;
-    scrH = h;
-    scrW32 = w;
-    scrH32 = h;
-    scrWF32 = static_cast<float>(w);
-    scrHF32 = static_cast<float>(h);
-    cnt = {scrWF32 * 0.5f, scrHF32 * 0.5f};
-    makesizeclass();
-    makecameras();
-    cam2Zorig = cam2.zoom;
-    UnloadRenderTexture(renderTarget);
-    renderTarget = LoadRenderTexture(w, h);
-    UnloadShader(shader);
-    makeshaders();
-    shaderon = true;
-}
-
 void hero(Vector2 p) {
     pl.cnt = p;
     upplayerrec();
@@ -112,7 +93,7 @@ int main(int argc, char **argv) {
     startGame();
     const int sizes[][2] = {{1280, 720}, {1920, 1080}};
     for (const auto &s : sizes) {
-        resize(s[0], s[1]);
+        resizegame(s[0], s[1]);
         intro = startScreen = false;
         pause_ = false;
         seedrand(20261214);
