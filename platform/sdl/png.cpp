@@ -89,6 +89,7 @@ bool decodeCommon(const std::vector<unsigned char> &file, xpixels &out) {
     int type = -1;
     unsigned char palette[256][4];  // RGBA, as the texture takes it
     for (auto &c : palette) c[0] = c[1] = c[2] = 0, c[3] = 255;  // opaque black, as if listed so
+    uint32_t listed = 0;  // colours in the palette
     std::vector<unsigned char> idat;
     bool ended = false;
     for (size_t at = 8; !ended;) {
@@ -96,6 +97,9 @@ bool decodeCommon(const std::vector<unsigned char> &file, xpixels &out) {
         const uint32_t len = be32(&file[at]);
         if (len > file.size() - at - 12) return false;
         const unsigned char *tag = &file[at + 4], *data = &file[at + 8];
+        // The header first and once: a second one would change the size
+        // under data already read for the first.
+        if ((std::memcmp(tag, "IHDR", 4) == 0) != (at == 8)) return false;
         if (std::memcmp(tag, "IHDR", 4) == 0) {
             if (len != 13) return false;
             w = be32(data);
@@ -104,15 +108,21 @@ bool decodeCommon(const std::vector<unsigned char> &file, xpixels &out) {
             if (data[8] != 8 || data[10] != 0 || data[11] != 0 || data[12] != 0) return false;
             type = data[9];
         } else if (std::memcmp(tag, "PLTE", 4) == 0) {
-            if (len % 3 != 0 || len > 768) return false;
-            for (uint32_t i = 0; i < len / 3; i++) std::memcpy(palette[i], data + 3 * i, 3);
+            if (len % 3 != 0 || len > 768 || listed > 0) return false;
+            listed = len / 3;
+            for (uint32_t i = 0; i < listed; i++) std::memcpy(palette[i], data + 3 * i, 3);
         } else if (std::memcmp(tag, "tRNS", 4) == 0) {
-            if (type != 3 || len > 256) return false;  // a colour key on RGB: stb_image's business
+            // Alphas for the listed colours, before the data; a colour key on
+            // RGB is stb_image's business.
+            if (type != 3 || listed == 0 || len > listed || !idat.empty()) return false;
             for (uint32_t i = 0; i < len; i++) palette[i][3] = data[i];
         } else if (std::memcmp(tag, "IDAT", 4) == 0) {
+            if (type == 3 && listed == 0) return false;  // indices into no palette
             idat.insert(idat.end(), data, data + len);
         } else if (std::memcmp(tag, "IEND", 4) == 0) {
             ended = true;
+        } else if ((tag[0] & 0x20) == 0) {
+            return false;  // a chunk we do not know that a reader must not skip
         }
         at += 12 + static_cast<size_t>(len);
     }
@@ -166,6 +176,8 @@ bool decodeCommon(const std::vector<unsigned char> &file, xpixels &out) {
 }
 
 }  // namespace
+
+bool decodeFastPicture(const std::vector<unsigned char> &file, xpixels &out) { return decodeCommon(file, out); }
 
 xpixels decodePicture(const char *fileName, std::string &why) {
     why = rlx::damage(fileName);

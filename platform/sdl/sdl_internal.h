@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "rl_internal.h"
 
@@ -69,6 +70,9 @@ struct xpixels {
     uint32_t palette[256] = {};
 };
 xpixels decodePicture(const char *fileName, std::string &why);
+// The fast path alone, on a whole file's bytes: false, and `out` untouched,
+// for whatever it leaves to stb_image. No whole-file check is made.
+bool decodeFastPicture(const std::vector<unsigned char> &file, xpixels &out);
 void freePixels(xpixels &px);
 
 }  // namespace rlsdl

@@ -18,6 +18,7 @@
 
 #include "atlas_layout.inc"
 #include "bench/fuzz_asset.h"
+#include "bench/fuzz_png.h"
 #include "raylib.h"
 #include "rl_internal.h"
 #include "shell/app.h"
@@ -357,6 +358,93 @@ TEST_F(Loading, AssetReadersSurviveSeededMutations) {
     EXPECT_GT(c.refused, 5000);
     EXPECT_GT(c.decoded, 300);
     EXPECT_GT(c.undecoded, 200);
+}
+
+namespace {
+
+struct xchunk {
+    const char *type;
+    xbytes data;
+};
+
+xbytes pngOf(const std::vector<xchunk> &chunks) {
+    xbytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (const xchunk &c : chunks) fuzzasset::pngchunk(png, c.type, c.data);
+    return png;
+}
+
+xbytes headerOf(uint32_t w, uint32_t h, int colour) {
+    xbytes d;
+    fuzzasset::put32be(d, w);
+    fuzzasset::put32be(d, h);
+    for (int v : {8, colour, 0, 0, 0}) d.push_back(static_cast<unsigned char>(v));
+    return d;
+}
+
+// A 5x3 picture of indices 0-3, one row under each of three filters.
+xbytes indexDataOf() {
+    const xbytes raw = {0, 0, 1, 2, 3, 0, 1, 1, 1, 1, 1, 1, 2, 3, 0, 1, 2, 3};
+    uLongf packed = compressBound(static_cast<uLong>(raw.size()));
+    xbytes z(packed);
+    compress(z.data(), &packed, raw.data(), static_cast<uLong>(raw.size()));
+    z.resize(packed);
+    return z;
+}
+
+}  // namespace
+
+// The real backend decodes ordinary pictures itself and leaves the rest to
+// stb_image. A file in an order stb_image refuses, or reads otherwise, must
+// be left to it too: taken by the fast path, a second header drew the data
+// at the wrong size and alphas or data with no palette drew black pixels
+// where stb_image refuses the file.
+TEST(PictureFastPath, LeavesHostileChunkOrdersToStbImage) {
+    const xbytes hdr = headerOf(5, 3, 3), plte = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9};
+    const xbytes trns = {0, 128}, data = indexDataOf();
+    const xchunk H{"IHDR", hdr}, P{"PLTE", plte}, T{"tRNS", trns}, D{"IDAT", data}, E{"IEND", {}};
+    struct xcase {
+        const char *name;
+        std::vector<xchunk> chunks;
+        bool fastTakes;
+    };
+    const xcase cases[] = {
+        {"an ordinary palette picture with alphas", {H, P, T, D, E}, true},
+        {"an RGB picture with a suggested palette", {{"IHDR", headerOf(2, 1, 2)}, P, {"IDAT", [] {
+              const xbytes raw = {0, 1, 2, 3, 4, 5, 6};
+              uLongf n = compressBound(7);
+              xbytes z(n);
+              compress(z.data(), &n, raw.data(), 7);
+              z.resize(n);
+              return z;
+          }()}, E}, true},
+        {"a second header the data also fits", {H, P, D, {"IHDR", headerOf(8, 2, 3)}, E}, false},
+        {"the header after the palette", {P, H, D, E}, false},
+        {"alphas before the palette", {H, T, P, D, E}, false},
+        {"alphas after the data", {H, P, D, T, E}, false},
+        {"more alphas than colours", {H, P, {"tRNS", xbytes(6, 7)}, D, E}, false},
+        {"data with no palette", {H, D, E}, false},
+        {"the palette only after the data", {H, D, P, E}, false},
+        {"a second palette after the alphas", {H, P, T, P, D, E}, false},
+        {"an unknown chunk a reader must not skip", {H, P, {"ABCD", {1}}, D, E}, false},
+        {"the chunk that makes the data headerless", {H, {"CgBI", {0, 0, 0, 0}}, P, D, E}, false},
+    };
+    for (const xcase &c : cases) {
+        bool fast = false, stb = false;
+        EXPECT_EQ(fuzzpng::disagreement(pngOf(c.chunks), fast, stb), "") << c.name;
+        EXPECT_EQ(fast, c.fastTakes) << c.name;
+        if (c.fastTakes) {
+            EXPECT_TRUE(stb) << c.name;
+        }
+    }
+}
+
+// The suite's short form of the fuzz_png program (which aborts on a finding).
+TEST_F(Loading, PictureFastPathMatchesStbImageUnderSeededMutations) {
+    const fuzzpng::xpngcount c = fuzzpng::runpngmutations(7, 20000, at("finding.png"));
+    EXPECT_EQ(c.inputs, 20000);
+    // The mutants reach both decoders and the fallback between them.
+    EXPECT_GT(c.fast, 3000);
+    EXPECT_GT(c.fellback, 50);
 }
 
 namespace {
