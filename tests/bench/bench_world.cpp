@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../real/busy_scene.h"
 #include "camp/camp.h"
 #include "combat/combat.h"
 #include "content/hero.h"
@@ -25,13 +26,7 @@
 namespace {
 
 void build(int64_t from, uint64_t seed) {
-    levNumDis = from;
-    bosson = bosslevon = false;
-    baseon = treasureroom = storeunlocked = false;
-    pl.cnt = cnt;
-    upplayerrec();
-    seedrand(seed);
-    makelevel();
+    busy::buildlevel(from, seed);
     pause_ = false;
 }
 
