@@ -12,6 +12,9 @@
 bool drawprops1();
 // The count-down digit over the stairs with `left` frames to go, or none.
 const char *stairsdigit(int32_t left);
+// Spikes strike the hero for one point unless his dexterity dodges; either
+// way he is untouchable for a second.
+void hitbyspikes();
 void drawfloors();
 void drawdecals();
 void drawflowers();

@@ -17,18 +17,12 @@
 #include "ui/ui.h"
 #include "world/draw.h"
 #include "world/frame.h"
+#include "world/fxcases.h"
 #include "world/world.h"
 
 namespace {
 
 xtile &prop(size_t k) { return levels[static_cast<size_t>(levNum)].etc[k]; }
-
-// A message that could come every frame: only while the gate is open.
-void gatedmsg(const char *txt, Color col) {
-    if (msgT != 0) return;
-    admsg(txt, col);
-    msgT = fps;
-}
 
 void addshockwave() {
     xfx f;
@@ -169,14 +163,7 @@ void fireSpikes() {
         admsg("boots save trap damage", BLUE);
         return;
     }
-    pl.enCollisT = fps;
-    bool dodged = false;
-    if (stats.dex > 1) {
-        const int64_t roll = roll12();
-        dodged = stats.dex >= roll;
-    }
-    if (dodged) gatedmsg("dodged > dexterity", MAGENTA);
-    else if (pl.hpT == 0) hitPL(1);
+    hitbyspikes();
 }
 
 void uptrap(size_t k, int64_t row) {
@@ -206,6 +193,17 @@ void drawpropoutline(const xtile &t) {
 }
 
 }  // namespace
+
+void hitbyspikes() {
+    pl.enCollisT = fps;
+    bool dodged = false;
+    if (stats.dex > 1) {
+        const int64_t roll = roll12();
+        dodged = stats.dex >= roll;
+    }
+    if (dodged) gatedmsg("dodged > dexterity", MAGENTA);
+    else if (pl.hpT == 0) hitPL(1);
+}
 
 const char *stairsdigit(int32_t left) {
     if (left > fps) return "2";

@@ -19,6 +19,7 @@
 #include "ui/ui.h"
 #include "world/draw.h"
 #include "world/frame.h"
+#include "world/fxcases.h"
 #include "world/world.h"
 
 namespace {
@@ -30,12 +31,6 @@ void caption(Rectangle area, const char *txt) {
     if (!CheckCollisionPointRec(cursorV2cam, area)) return;
     toptx = txt;
     toptxT = fps;
-}
-
-void gatedmsg(const char *txt, Color col) {
-    if (msgT != 0) return;
-    admsg(txt, col);
-    msgT = fps;
 }
 
 xweap turretshot(const char *nm, Rectangle img, Vector2 at, float side) {
@@ -174,14 +169,7 @@ void touchspikes(size_t i) {
             gatedmsg("immune spikes > feather cushions", WHITE);
             continue;
         }
-        pl.enCollisT = fps;
-        bool dodged = false;
-        if (stats.dex > 1) {
-            const int64_t roll = roll12();
-            dodged = stats.dex >= roll;
-        }
-        if (dodged) gatedmsg("dodged > dexterity", MAGENTA);
-        else if (pl.hpT == 0) hitPL(1);
+        hitbyspikes();
     }
 }
 

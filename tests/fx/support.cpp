@@ -1,4 +1,5 @@
 #include "support/calm.h"
+#include "support/stand.h"
 #include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
@@ -80,13 +81,7 @@ void FxTest::yard(int64_t w, int64_t h) {
 }
 
 void FxTest::place(Vector2 p) {
-    pl.cnt = p;
-    upplayerrec();
-    cam2.target = p;
-    const bool paused = pause_;
-    pause_ = false;
-    cams();
-    pause_ = paused;
+    standhero(p);
 }
 
 size_t FxTest::addenemy(Vector2 c, int64_t hp, const std::string &nm) {
@@ -153,11 +148,7 @@ int64_t FxTest::countfx(const std::string &nm) {
 }
 
 int64_t FxTest::soundcalls(size_t row) {
-    const std::string file = rltest::soundFile(audfx[row]);
-    int64_t n = 0;
-    for (const rltest::AudioEvent &e : rltest::audioLog())
-        if (e.call == "PlaySound" && e.file == file) n++;
-    return n;
+    return countsoundcalls("PlaySound", row);
 }
 
 void FxTest::sturdy() { pl.hpmax = pl.hp = 1000000; }

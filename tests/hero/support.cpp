@@ -1,4 +1,5 @@
 #include "support/calm.h"
+#include "support/stand.h"
 #include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
@@ -141,9 +142,5 @@ bool HeroTest::inwall() {
 std::vector<std::string> HeroTest::newmsgs() { return collectnewmsgs(g_msgseen); }
 
 int64_t HeroTest::soundcalls(const std::string &call, size_t row) {
-    const std::string file = rltest::soundFile(audfx[row]);
-    int64_t n = 0;
-    for (const rltest::AudioEvent &e : rltest::audioLog())
-        if (e.call == call && e.file == file) n++;
-    return n;
+    return countsoundcalls(call, row);
 }

@@ -1,4 +1,5 @@
 #include "support/calm.h"
+#include "support/stand.h"
 #include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
@@ -75,14 +76,7 @@ void WorldTest::yard(int64_t w, int64_t h) {
 }
 
 void WorldTest::place(Vector2 p) {
-    xplayer &h = baseon ? pl2 : pl;
-    h.cnt = p;
-    upplayerrec();
-    cam2.target = p;
-    const bool paused = pause_;
-    pause_ = false;
-    cams();
-    pause_ = paused;
+    standhero(p);
 }
 
 int64_t WorldTest::findprop(const std::string &nm) {
@@ -124,11 +118,7 @@ void WorldTest::frame(int n) {
 std::vector<std::string> WorldTest::newmsgs() { return collectnewmsgs(g_msgseen); }
 
 int64_t WorldTest::soundcalls(const std::string &call, size_t row) {
-    const std::string file = rltest::soundFile(audfx[row]);
-    int64_t n = 0;
-    for (const rltest::AudioEvent &e : rltest::audioLog())
-        if (e.call == call && e.file == file) n++;
-    return n;
+    return countsoundcalls(call, row);
 }
 
 void WorldTest::sturdy() {

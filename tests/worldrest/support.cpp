@@ -1,4 +1,5 @@
 #include "support/calm.h"
+#include "support/stand.h"
 #include "support/yard.h"
 #include "support.h"
 #include "support/game_env.h"
@@ -76,14 +77,7 @@ void RestTest::yard(int64_t w, int64_t h) {
 }
 
 void RestTest::place(Vector2 p) {
-    xplayer &h = baseon ? pl2 : pl;
-    h.cnt = p;
-    upplayerrec();
-    cam2.target = p;
-    const bool paused = pause_;
-    pause_ = false;
-    cams();
-    pause_ = paused;
+    standhero(p);
 }
 
 xtile &RestTest::addprop(const std::string &nm, float x, float y, int64_t row) {
@@ -125,11 +119,7 @@ int64_t RestTest::countmsg(const std::string &txt) {
 }
 
 int64_t RestTest::soundcalls(size_t row) {
-    const std::string file = rltest::soundFile(audfx[row]);
-    int64_t n = 0;
-    for (const rltest::AudioEvent &e : rltest::audioLog())
-        if (e.call == "PlaySound" && e.file == file) n++;
-    return n;
+    return countsoundcalls("PlaySound", row);
 }
 
 std::vector<rltest::TextureDraw> RestTest::drawlog(const std::function<void()> &fn) {
