@@ -102,11 +102,9 @@ struct FxFrame : ::testing::Test {
             if (f == n - 1) px = readframebuffer(target.id, kW, kH);
             EndDrawing();
         }
-        stbi_write_png((std::string(FRAME_DIR) + "/" + file).c_str(), kW, kH, 4, px.data(), kW * 4);
+        keeppng(file, px, kW, kH);
         UnloadRenderTexture(target);
-        long lit = 0;
-        for (size_t i = 0; i < px.size(); i += 4) lit += (px[i] + px[i + 1] + px[i + 2]) > 120;
-        return static_cast<double>(lit) / (kW * kH);
+        return static_cast<double>(countlit(px, 120)) / (kW * kH);
     }
 };
 

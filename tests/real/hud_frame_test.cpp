@@ -110,8 +110,7 @@ std::vector<unsigned char> drawscene(const std::string &name, int w, int h, Vect
         if (f == 4) px = readframebuffer(target.id, w, h);
         EndDrawing();
     }
-    const std::string out = std::string(FRAME_DIR) + "/" + name + ".png";
-    stbi_write_png(out.c_str(), w, h, 4, px.data(), w * 4);
+    keeppng(std::string(name) + ".png", px, w, h);
     UnloadRenderTexture(target);
     return px;
 }

@@ -21,18 +21,8 @@
 
 namespace {
 
-long lit(const std::vector<unsigned char> &px) {
-    long n = 0;
-    for (size_t i = 0; i < px.size(); i += 4) n += (px[i] + px[i + 1] + px[i + 2]) > 30;
-    return n;
-}
-
 long keep(const char *name) {
-    const int w = scrW32, h = scrH32;
-    std::vector<unsigned char> px = readframebuffer(renderTarget.id, w, h);
-    const std::string path = std::string(FRAME_DIR) + "/" + name;
-    stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4);
-    return lit(px);
+    return countlit(keeptarget(name));
 }
 
 void run(int n) {

@@ -25,10 +25,7 @@ namespace {
 // Keeps the frame and says how many of its pixels are mostly magenta, the
 // colour of the store's panel and of the info view.
 long keep(const char *name) {
-    const int w = scrW32, h = scrH32;
-    std::vector<unsigned char> px = readframebuffer(renderTarget.id, w, h);
-    const std::string path = std::string(FRAME_DIR) + "/" + name;
-    stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4);
+    const std::vector<unsigned char> px = keeptarget(name);
     long n = 0;
     for (size_t i = 0; i < px.size(); i += 4) n += px[i] > 150 && px[i + 1] < 90 && px[i + 2] > 150;
     return n;
