@@ -6,7 +6,9 @@
 #include <stb_image.h>
 #include <stb_vorbis.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -37,6 +39,11 @@ constexpr unsigned int kDefaultShader = 1;
 rltest::DrawStats g_stats;
 bool g_recordTextures = false;
 std::vector<rltest::TextureDraw> g_textureDraws;
+bool g_recordTexts = false;
+std::vector<rltest::TextDraw> g_textDraws;
+std::vector<rltest::ShapeDraw> g_shapeDraws;
+bool g_inCamera = false;
+Camera2D g_camera{};
 std::vector<rltest::AudioEvent> g_audioLog;
 
 struct AudioItem {
@@ -64,6 +71,33 @@ AudioItem *item(void *h) {
 }
 
 void countShape() { g_stats.shapes++; }
+void countShape(Rectangle bounds, Color color) {
+    g_stats.shapes++;
+    if (g_recordTexts) g_shapeDraws.push_back({bounds, color, g_inCamera, g_camera});
+}
+Rectangle lineBounds(Vector2 a, Vector2 b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0};
+}
+Rectangle circleBounds(Vector2 c, float r) { return {c.x - r, c.y - r, 2 * r, 2 * r}; }
+Rectangle triangleBounds(Vector2 a, Vector2 b, Vector2 c) {
+    Rectangle r = lineBounds(a, b);
+    return lineBounds({std::min(r.x, c.x), std::min(r.y, c.y)},
+                      {std::max(r.x + r.width, c.x), std::max(r.y + r.height, c.y)});
+}
+// The screen rectangle that world rectangle `r` covers under `cam`.
+Rectangle toScreen(Rectangle r, bool inCamera, const Camera2D &cam) {
+    if (!inCamera) return r;
+    Vector2 corners[4] = {GetWorldToScreen2D({r.x, r.y}, cam), GetWorldToScreen2D({r.x + r.width, r.y}, cam),
+                          GetWorldToScreen2D({r.x, r.y + r.height}, cam),
+                          GetWorldToScreen2D({r.x + r.width, r.y + r.height}, cam)};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2 &p : corners) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 
 void countTexture(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, float rot, Color tint) {
     if (t.id == 0) return;
@@ -89,6 +123,17 @@ void recordTextureDraws(bool on) {
     g_textureDraws.clear();
 }
 std::vector<TextureDraw> &textureDraws() { return g_textureDraws; }
+void recordTextsAndShapes(bool on) {
+    g_recordTexts = on;
+    g_textDraws.clear();
+    g_shapeDraws.clear();
+}
+std::vector<TextDraw> &textDraws() { return g_textDraws; }
+std::vector<ShapeDraw> &shapeDraws() { return g_shapeDraws; }
+Rectangle screenBounds(const TextDraw &d) {
+    return toScreen({d.position.x, d.position.y, float(d.width), float(d.height)}, d.inCamera, d.camera);
+}
+Rectangle screenBounds(const ShapeDraw &d) { return toScreen(d.bounds, d.inCamera, d.camera); }
 std::vector<AudioEvent> &audioLog() { return g_audioLog; }
 void clearAudioLog() { g_audioLog.clear(); }
 std::string soundFile(Sound s) {
@@ -203,7 +248,10 @@ int GetFPS() { return 60; }
 
 // ------------------------------------------------------------------- drawing
 
-void BeginDrawing() {}
+void BeginDrawing() {
+    g_textDraws.clear();
+    g_shapeDraws.clear();
+}
 void EndDrawing() {
     g_win.frames++;
     g_stats.frames++;
@@ -212,8 +260,15 @@ void EndDrawing() {
     rlx::sampleInput();
 }
 void ClearBackground(Color) {}
-void BeginMode2D(Camera2D) { g_stats.modeChanges++; }
-void EndMode2D() { g_stats.modeChanges++; }
+void BeginMode2D(Camera2D cam) {
+    g_stats.modeChanges++;
+    g_inCamera = true;
+    g_camera = cam;
+}
+void EndMode2D() {
+    g_stats.modeChanges++;
+    g_inCamera = false;
+}
 void BeginTextureMode(RenderTexture2D) { g_stats.modeChanges++; }
 void EndTextureMode() { g_stats.modeChanges++; }
 void BeginShaderMode(Shader) { g_stats.modeChanges++; }
@@ -292,24 +347,38 @@ void DrawTexturePro(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, f
     countTexture(t, src, dst, origin, rot, tint);
 }
 
-void DrawPixel(int, int, Color) { countShape(); }
-void DrawPixelV(Vector2, Color) { countShape(); }
-void DrawLine(int, int, int, int, Color) { countShape(); }
-void DrawLineV(Vector2, Vector2, Color) { countShape(); }
-void DrawLineEx(Vector2, Vector2, float, Color) { countShape(); }
-void DrawCircle(int, int, float, Color) { countShape(); }
-void DrawCircleV(Vector2, float, Color) { countShape(); }
-void DrawCircleLines(int, int, float, Color) { countShape(); }
-void DrawCircleGradient(int, int, float, Color, Color) { countShape(); }
-void DrawRectangle(int, int, int, int, Color) { countShape(); }
-void DrawRectangleV(Vector2, Vector2, Color) { countShape(); }
-void DrawRectangleRec(Rectangle, Color) { countShape(); }
-void DrawRectanglePro(Rectangle, Vector2, float, Color) { countShape(); }
-void DrawRectangleLines(int, int, int, int, Color) { countShape(); }
-void DrawRectangleLinesEx(Rectangle, float, Color) { countShape(); }
-void DrawTriangle(Vector2, Vector2, Vector2, Color) { countShape(); }
-void DrawTriangleLines(Vector2, Vector2, Vector2, Color) { countShape(); }
-void DrawText(const char *, int, int, int, Color) { g_stats.texts++; }
+void DrawPixel(int x, int y, Color c) { countShape({float(x), float(y), 1, 1}, c); }
+void DrawPixelV(Vector2 p, Color c) { countShape({p.x, p.y, 1, 1}, c); }
+void DrawLine(int x0, int y0, int x1, int y1, Color c) {
+    countShape(lineBounds({float(x0), float(y0)}, {float(x1), float(y1)}), c);
+}
+void DrawLineV(Vector2 a, Vector2 b, Color c) { countShape(lineBounds(a, b), c); }
+void DrawLineEx(Vector2 a, Vector2 b, float, Color c) { countShape(lineBounds(a, b), c); }
+void DrawCircle(int x, int y, float r, Color c) { countShape(circleBounds({float(x), float(y)}, r), c); }
+void DrawCircleV(Vector2 p, float r, Color c) { countShape(circleBounds(p, r), c); }
+void DrawCircleLines(int x, int y, float r, Color c) { countShape(circleBounds({float(x), float(y)}, r), c); }
+void DrawCircleGradient(int x, int y, float r, Color c, Color) { countShape(circleBounds({float(x), float(y)}, r), c); }
+void DrawRectangle(int x, int y, int w, int h, Color c) { countShape({float(x), float(y), float(w), float(h)}, c); }
+void DrawRectangleV(Vector2 p, Vector2 s, Color c) { countShape({p.x, p.y, s.x, s.y}, c); }
+void DrawRectangleRec(Rectangle r, Color c) { countShape(r, c); }
+// Rotated rectangles keep their unrotated box: the game only turns small
+// particles this way, never a panel.
+void DrawRectanglePro(Rectangle r, Vector2 origin, float, Color c) {
+    countShape({r.x - origin.x, r.y - origin.y, r.width, r.height}, c);
+}
+void DrawRectangleLines(int x, int y, int w, int h, Color c) {
+    countShape({float(x), float(y), float(w), float(h)}, c);
+}
+void DrawRectangleLinesEx(Rectangle r, float, Color c) { countShape(r, c); }
+void DrawTriangle(Vector2 a, Vector2 b, Vector2 v, Color c) { countShape(triangleBounds(a, b, v), c); }
+void DrawTriangleLines(Vector2 a, Vector2 b, Vector2 v, Color c) { countShape(triangleBounds(a, b, v), c); }
+void DrawText(const char *text, int x, int y, int size, Color c) {
+    g_stats.texts++;
+    if (!g_recordTexts || !text) return;
+    int lines = 1 + static_cast<int>(std::count(text, text + std::strlen(text), '\n'));
+    int height = (lines - 1) * rlx::lineAdvance(size) + std::max(size, rlx::kFontBase);
+    g_textDraws.push_back({text, {float(x), float(y)}, size, c, MeasureText(text, size), height, g_inCamera, g_camera});
+}
 void DrawFPS(int, int) { g_stats.texts++; }
 
 // --------------------------------------------------------------------- audio

@@ -54,6 +54,32 @@ struct TextureDraw {
 void recordTextureDraws(bool on);
 std::vector<TextureDraw> &textureDraws();
 
+// Headless only: the texts and solid shapes of the current frame, kept while
+// recording is on; BeginDrawing starts each frame's lists afresh. Positions
+// are as passed; `inCamera` tells that a Mode2D camera was active, and
+// screenBounds() maps a record to screen pixels through it.
+struct TextDraw {
+    std::string text;
+    Vector2 position;
+    int size;
+    Color color;
+    int width;   // MeasureText(text, size)
+    int height;  // its lines at the font's line advance
+    bool inCamera;
+    Camera2D camera;
+};
+struct ShapeDraw {
+    Rectangle bounds;  // rectangles, lines, circles and triangles alike
+    Color color;
+    bool inCamera;
+    Camera2D camera;
+};
+void recordTextsAndShapes(bool on);
+std::vector<TextDraw> &textDraws();
+std::vector<ShapeDraw> &shapeDraws();
+Rectangle screenBounds(const TextDraw &draw);
+Rectangle screenBounds(const ShapeDraw &draw);
+
 // Headless only: every audio call, in order. `file` is the file the sound or
 // stream was loaded from; `value` is the volume for the Set*Volume calls.
 struct AudioEvent {

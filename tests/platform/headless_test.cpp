@@ -168,3 +168,45 @@ TEST_F(Headless, DrawsAreCountedAndRecorded) {
     EXPECT_FLOAT_EQ(rltest::textureDraws()[0].source.height, -32);
     rltest::recordTextureDraws(false);
 }
+
+// What a page says and where it stands: texts and shapes of the last frame,
+// with camera-drawn ones mapped to the screen.
+TEST_F(Headless, TextsAndShapesOfTheFrameAreRecordedWithTheirScreenPlace) {
+    rltest::recordTextsAndShapes(true);
+    BeginDrawing();
+    DrawText("old frame", 0, 0, 10, WHITE);
+    EndDrawing();
+    BeginDrawing();
+    DrawText("two\nlines", 5, 6, 20, MAGENTA);
+    DrawRectangleRec({10, 20, 30, 40}, RED);
+    Camera2D cam{};
+    cam.zoom = 2;
+    cam.offset = {100, 50};
+    BeginMode2D(cam);
+    DrawCircleV({10, 10}, 5, BLUE);
+    DrawText("world", 0, 0, 10, GREEN);
+    EndMode2D();
+    EndDrawing();
+    ASSERT_EQ(rltest::textDraws().size(), 2u);
+    const rltest::TextDraw &t = rltest::textDraws()[0];
+    EXPECT_EQ(t.text, "two\nlines");
+    EXPECT_EQ(t.size, 20);
+    EXPECT_EQ(t.color.r, MAGENTA.r);
+    EXPECT_EQ(t.color.b, MAGENTA.b);
+    EXPECT_EQ(t.width, MeasureText("two\nlines", 20));
+    EXPECT_EQ(t.height, 30 + 20);
+    EXPECT_FALSE(t.inCamera);
+    Rectangle world = rltest::screenBounds(rltest::textDraws()[1]);
+    EXPECT_FLOAT_EQ(world.x, 100);
+    EXPECT_FLOAT_EQ(world.height, 20);
+    ASSERT_EQ(rltest::shapeDraws().size(), 2u);
+    EXPECT_FLOAT_EQ(rltest::shapeDraws()[0].bounds.width, 30);
+    Rectangle circle = rltest::screenBounds(rltest::shapeDraws()[1]);
+    EXPECT_FLOAT_EQ(circle.x, 110);
+    EXPECT_FLOAT_EQ(circle.y, 60);
+    EXPECT_FLOAT_EQ(circle.width, 20);
+    rltest::recordTextsAndShapes(false);
+    BeginDrawing();
+    DrawText("unrecorded", 0, 0, 10, WHITE);
+    EXPECT_TRUE(rltest::textDraws().empty());
+}
