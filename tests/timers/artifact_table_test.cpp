@@ -259,4 +259,44 @@ TEST(ArtifactTable, EveryKindTakesUnitsUpToItsCapWithItsEffectsAndThenRefuses) {
     }
 }
 
+// The same rows offered as one stack of one more than the room: the stack
+// takes the room at once, its effects as for that many single units (the
+// boss artifacts' timers at seven seconds, the ice crystal's too), credits
+// the taken units silently and leaves one over.
+TEST(ArtifactTable, AStackTakesTheRoomAtOnceAndLeavesTheRest) {
+    std::vector<int64_t> costs;
+    for (const xitm &row : itmlist) costs.push_back(row.cost);
+    for (size_t i = 0; i < rows().size(); i++) {
+        const xrow &r = rows()[i];
+        SCOPED_TRACE(r.nm);
+        freshrun();
+        if (r.prep) r.prep();
+        const int64_t from = r.state();
+        const int64_t room = r.cap - from;
+        xwatch want = watch();
+        if (r.extra) r.extra(want, room);
+        if (std::string(r.nm) == "ice crystal") want.icecrystalT = 60 * 7;
+        std::vector<int64_t> others = allstates();
+        others[i] = r.cap;
+        xitm stack = unit(r.nm);
+        stack.numof = room + 1;
+        EXPECT_EQ(takeartstack(stack, room + 1), room);
+        EXPECT_EQ(r.state(), r.cap);
+        EXPECT_EQ(allstates(), others);
+        const xwatch got = watch();
+        EXPECT_TRUE(got == want) << "got  " << describe(got) << "\nwant " << describe(want);
+        expectsavedstats();
+        ASSERT_EQ(pl.art.size(), 1u);
+        EXPECT_EQ(pl.art[0].nm, r.nm);
+        EXPECT_EQ(pl.art[0].numof, room);
+        if (std::string(r.nm) == "backpack") {
+            ASSERT_EQ(msg.size(), 1u);
+            EXPECT_EQ(msg[0].txt, "inventory max");
+        } else {
+            EXPECT_TRUE(msg.empty());
+        }
+        for (size_t k = 0; k < itmlist.size(); k++) itmlist[k].cost = costs[k];
+    }
+}
+
 }  // namespace
