@@ -49,7 +49,7 @@ std::map<std::string, std::string> collectrunstate() {
     KEEP(powerT); KEEP(steroidsT); KEEP(reviveT); KEEP(beartrapT); KEEP(quailT); KEEP(teslaT);
     KEEP(purplerainT); KEEP(frisbeeT); KEEP(beetrootT); KEEP(cloakT); KEEP(flamingoT); KEEP(orangeT);
     KEEP(tvT); KEEP(lollipopT); KEEP(honeycombT); KEEP(eggsT); KEEP(gasmaskT); KEEP(psychedelicsT);
-    KEEP(bootsT); KEEP(fartT); KEEP(exitPauseT); KEEP(saltT); KEEP(icecrystalT); KEEP(mrfrisbeeT);
+    KEEP(bootsT); KEEP(fartT); KEEP(teleportPauseT); KEEP(exitPauseT); KEEP(saltT); KEEP(icecrystalT); KEEP(mrfrisbeeT);
     KEEP(spinnaT); KEEP(spinnaT2); KEEP(pyroballT); KEEP(landmineT);
     KEEP(inchest); KEEP(inchestslot); KEEP(unlockNum);
     KEEP(pl.hp); KEEP(pl.hpmax); KEEP(pl.mana); KEEP(pl.manamax); KEEP(pl.xp); KEEP(pl.weapmax);
@@ -90,6 +90,7 @@ void playarun() {
     candycanenum = 9;
     slugT = gasT = bloodT = steroidsT = spinnaT2 = landmineT = scopeT = 50;
     exitPauseT = 7;
+    teleportPauseT = 5;  // the hero left the pad in the middle of its count
     treasureroom = true;
     weapstandon = false;
     inchest = inchestslot = true;

@@ -63,17 +63,18 @@ TEST_F(Recipes, RebuildingGivesFreshListsAndLeavesTheCatalogueBare) {
         EXPECT_TRUE(potionList[k].costScroll.empty());
     }
     EXPECT_EQ(potionList[2].img.x, itmlist[2].img.x);
-    // The rows where a smaller potion does not follow its family.
-    const struct {
-        size_t row;
-        std::vector<int64_t> amounts;
-    } potions[] = {
-        {0, {30, 0, 30, 30, 0, 0}},  {1, {0, 0, 20, 20, 0, 0}},     {3, {0, 30, 0, 0, 30, 30}},
-        {4, {0, 0, 0, 0, 20, 20}},   {8, {0, 15, 0, 0, 15, 0}},     {9, {0, 30, 0, 0, 30, 30}},
-        {11, {0, 15, 0, 0, 0, 15}},  {13, {20, 0, 0, 20, 0, 20}},   {14, {15, 0, 0, 15, 0, 15}},
-        {15, {30, 30, 30, 30, 30, 30}}, {16, {0, 20, 20, 20, 20, 20}}, {17, {0, 0, 15, 15, 15, 15}},
+    // Every potion's mushrooms, row by row: amethyst, zircon, topaz,
+    // rubelite, jade, larimar. A smaller potion does not always need the
+    // kinds of its family's full one.
+    const std::vector<int64_t> potions[18] = {
+        {30, 0, 30, 30, 0, 0},     {0, 0, 20, 20, 0, 0},      {0, 0, 10, 10, 0, 0},
+        {0, 30, 0, 0, 30, 30},     {0, 0, 0, 0, 20, 20},      {0, 0, 0, 0, 10, 10},
+        {0, 30, 0, 30, 30, 0},     {0, 20, 0, 20, 20, 0},     {0, 15, 0, 0, 15, 0},
+        {0, 30, 0, 0, 30, 30},     {0, 20, 0, 0, 20, 20},     {0, 15, 0, 0, 0, 15},
+        {30, 0, 30, 30, 0, 30},    {20, 0, 0, 20, 0, 20},     {15, 0, 0, 15, 0, 15},
+        {30, 30, 30, 30, 30, 30},  {0, 20, 20, 20, 20, 20},   {0, 0, 15, 15, 15, 15},
     };
-    for (const auto &p : potions) EXPECT_EQ(potionList[p.row].costPotion, p.amounts) << potionList[p.row].nm;
+    for (size_t k = 0; k < 18; k++) EXPECT_EQ(potionList[k].costPotion, potions[k]) << potionList[k].nm;
     const int64_t scrolls[8] = {15, 20, 10, 15, 15, 10, 25, 40};
     for (size_t k = 0; k < 8; k++) {
         EXPECT_EQ(scrollList[k].nm, itmlist[18 + k].nm);

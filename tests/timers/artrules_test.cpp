@@ -1,5 +1,6 @@
-// The artifact rules row by row, the examples of stacks at and past their
-// caps, floor artifacts and chest slots.
+// The artifact rules: the examples of stacks at and past their caps, the
+// timers, floor artifacts and chest slots. The table row by row is in
+// artifact_table_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,65 +56,6 @@ void fillbackpack() {
     for (xitm &s : pl.invn) s = art("gold");
     for (size_t i = 0; i < pl.invn.size(); i++) pl.invn[i].nm = "filler " + std::to_string(i);
     findnxinvnum();
-}
-
-// A snapshot of every capped value the rules may raise.
-struct xcaps {
-    int64_t value;
-    int64_t cap;
-    const char *nm;
-};
-std::vector<xcaps> caps() {
-    return {
-        {stats.str, 5, "str"},         {stats.luk, 5, "luk"},
-        {stats.dex, 5, "dex"},         {stats.int_, 5, "int"},
-        {stats.per, 5, "per"},         {stats.crit, stats.crit2, "crit"},
-        {pearlnum, pearlmax, "pearl"}, {magicianshatnum, magicianshatmax, "hat"},
-        {sneakersnum, sneakersmax, "sneakers"}, {weaponcasenum, weaponcasemax, "case"},
-        {static_cast<int64_t>(pl.weaps.size()), 4, "weaps"},
-        {static_cast<int64_t>(pl.invn.size()), invMax, "invn"},
-        {spacehelmetnum, spacehelmetmax, "helmet"}, {medikitnum, medikitmax, "medikit"},
-        {beartrapnum, beartrapmax, "beartrap"},     {flamingonum, flamingomax, "flamingo"},
-        {gasmasknum, gasmaskmax, "gasmask"},        {garlicnum, garlicmax, "garlic"},
-        {throwingknifenum, throwingknifemax, "knife"}, {basketballnum, basketballmax, "basketball"},
-        {teanum, teamax, "tea"},                    {ninjanum, ninjamax, "ninja"},
-        {candycanenum, candycanemax, "candy"},      {deathbottlenum, deathbottlemax, "death"},
-        {beltnum, beltmax, "belt"},                 {lightbulbnum, lightbulbmax, "bulb"},
-        {ovenglovenum, ovenglovemax, "glove"},      {broccolinum, broccolimax, "broccoli"},
-        {cleavernum, cleavermax, "cleaver"},        {gascannum, gascanmax, "gascan"},
-        {toiletpapernum, toiletpapermax, "paper"},  {mugnum, mugmax, "mug"},
-        {tenderisernum, tenderisermax, "tenderiser"},
-        {static_cast<int64_t>(pl.spd2), static_cast<int64_t>(pl.spdmax), "spd2"},
-    };
-}
-
-void expectcaps() {
-    for (const xcaps &c : caps()) EXPECT_LE(c.value, c.cap) << c.nm;
-}
-
-std::vector<std::string> artnames() {
-    std::vector<std::string> n;
-    for (const xitm &it : itmlist)
-        if (it.art) n.push_back(it.nm);
-    return n;
-}
-
-TEST(ArtRules, EveryRowTakesSingleUnitsUpToItsCapAndThenRefuses) {
-    ASSERT_EQ(artnames().size(), 56u);
-    for (const std::string &nm : artnames()) {
-        SCOPED_TRACE(nm);
-        freshrun();
-        int64_t taken = 0;
-        while (taken < 40 && takeoneart(art(nm))) taken++;
-        EXPECT_LT(taken, 40);  // every row has a cap
-        EXPECT_GE(taken, 1);
-        expectcaps();
-        // refusing changes nothing
-        const std::vector<xcaps> before = caps();
-        EXPECT_FALSE(takeoneart(art(nm)));
-        const std::vector<xcaps> after = caps();
-        for (size_t i = 0; i < before.size(); i++) EXPECT_EQ(before[i].value, after[i].value) << before[i].nm;
-    }
 }
 
 TEST(ArtRules, TheExamplesOfStacksAtAndPastTheirCaps) {
