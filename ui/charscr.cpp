@@ -10,6 +10,7 @@
 #include "camp/camp.h"
 #include "content/hero.h"
 #include "content/items.h"
+#include "content/weapons.h"
 #include "items/items.h"
 #include "shell/imgs.h"
 #include "shell/shell.h"
@@ -335,11 +336,8 @@ xcharlayout makecharlayout() {
 }
 
 const char *findspectext(int64_t code) {
-    static const char *const texts[] = {"",          " +lightning", " +arrows", " +fireworks",
-                                        " +turret",  " +bomb",      " +rocket", " +attack speed",
-                                        " +potion",  " +double xp", " +ring of fire", " +sludge geyser"};
     if (code < 0 || code > 11) return "";
-    return texts[code];
+    return specCharTxt[code];
 }
 
 void sethints(const std::string &first, const std::string &second) {
