@@ -424,11 +424,14 @@ void registerEffects() {
         p.poly({0.06f, 0.34f, 0.2f, 0.5f, 0.06f, 0.66f}, pal::bone.base);
     });
     family(etcKey(210), [](Pen &p) { star(p, 0.5f, 0.5f, 0.42f, 5, pal::yellow.base); p.shade(pal::yellow); });
+    // The rocket is turned by its flight angle plus 90 degrees, so it is
+    // painted nose up: turned so, it flies nose first with its exhaust at
+    // its tail.
     family(etcKey(211), [](Pen &p) {  // rocket
-        p.shape({0.12f, 0.4f, 0.66f, 0.4f, 0.9f, 0.5f, 0.66f, 0.6f, 0.12f, 0.6f}, pal::red);
-        p.poly({0.12f, 0.4f, 0.04f, 0.28f, 0.26f, 0.4f}, pal::grey.base);
-        p.poly({0.12f, 0.6f, 0.04f, 0.72f, 0.26f, 0.6f}, pal::grey.base);
-        p.ell(0.56f, 0.5f, 0.05f, 0.05f, pal::ice.light);
+        p.shape({0.4f, 0.88f, 0.4f, 0.34f, 0.5f, 0.1f, 0.6f, 0.34f, 0.6f, 0.88f}, pal::red);
+        p.poly({0.4f, 0.88f, 0.28f, 0.96f, 0.4f, 0.74f}, pal::grey.base);
+        p.poly({0.6f, 0.88f, 0.72f, 0.96f, 0.6f, 0.74f}, pal::grey.base);
+        p.ell(0.5f, 0.44f, 0.05f, 0.05f, pal::ice.light);
     });
 }
 
