@@ -343,3 +343,36 @@ TEST_F(Options, TheLoadPageClosesByItsBoxOrPadSixBackToTheRows) {
         EXPECT_TRUE(options) << "back on the panel's rows";
     }
 }
+
+TEST_F(Options, TheStickActsOnceAPushOnTheResolutionAndDisplayRows) {
+    // Held for half a second on the display row: one flip, not one a frame.
+    moveto(rowpoint("display"));
+    ASSERT_EQ(windowType, 0);
+    rltest::live().padPresent = true;
+    rltest::live().axes[GAMEPAD_AXIS_LEFT_X] = 1;
+    int flips = 0;
+    for (int f = 0; f < 30; f++) {
+        const int64_t was = windowType;
+        frame();
+        flips += windowType != was;
+    }
+    rltest::live().axes[GAMEPAD_AXIS_LEFT_X] = 0;
+    frame();
+    EXPECT_EQ(flips, 1);
+    holdstick(-1, 30);
+    EXPECT_EQ(windowType, 0) << "a second push flips back";
+
+    // The resolution row: one row a push, so a middle row can be chosen; a
+    // push that stays inside the dead zone is none.
+    ASSERT_EQ(currentres, 4);
+    moveto(rowpoint("resolution"));
+    holdstick(-1, 30);
+    EXPECT_EQ(currentres, 3);
+    EXPECT_EQ(scrW, 1760);
+    moveto(rowpoint("resolution"));
+    holdstick(-(deadZ - 0.1f), 10);
+    EXPECT_EQ(currentres, 3);
+    holdstick(-1, 30);
+    EXPECT_EQ(currentres, 2);
+    EXPECT_EQ(scrW, 1600);
+}
