@@ -4,6 +4,7 @@
 
 #include "camp/camp.h"
 #include "camp/life.h"
+#include "camp/shops.h"
 #include "combat/combat.h"
 #include "combat/remove.h"
 #include "content/content.h"
@@ -143,11 +144,16 @@ void drawpips(size_t i) {
     }
 }
 
+// The shops share their notice counts, which stand still while none is
+// open: each shop starts without a notice, not with another's or an old one.
+void clearnotices() { storetxT = storetxT2 = storetxT3 = 0; }
+
 void walkin(size_t i) {
     const std::string &nm = base.nm[i];
     const bool open = base.unlock[i];
     if (nm == "apothecary" && open) {
         PlaySound(audfx[49]);
+        clearnotices();
         makebgpix();
         makePotionList();
         makeScrollList();
@@ -155,11 +161,13 @@ void walkin(size_t i) {
         figureback();
     } else if (nm == "store room" && open) {
         PlaySound(audfx[49]);
+        clearnotices();
         makebgpix();
         storeon = true;
         figureback();
     } else if (nm == "weapon shed" && open) {
         PlaySound(audfx[49]);
+        clearnotices();
         makebgpix();
         weaponshedon = true;
         selnumWeap = pl.wp1.nm.empty() ? 1 : 0;

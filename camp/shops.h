@@ -14,7 +14,7 @@
 
 // Frames the open shop still shows its last notice; the store room, the
 // apothecary and the weapon shed share this one count and only an open shop
-// lowers it, so a notice cut short by closing comes back at the next visit.
+// lowers it, so opening a shop clears it (and the shed's two below).
 extern int32_t storetxT;
 // The weapon shed's level notice and upgrade notice, its alone.
 extern int32_t storetxT2;

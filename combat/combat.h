@@ -12,7 +12,8 @@ extern std::vector<xweap> projPL;
 extern std::vector<xweap> projEn;
 // Frames left of the revive animation.
 extern int32_t reviveT;
-// The enemies the chain lightning jumps between, by index in the level.
+// The enemies the chain lightning jumps between, by their serials, in the
+// order of the level's list.
 extern std::vector<int64_t> lightningEnm;
 
 // ------------------------------------------------------------------ the hero

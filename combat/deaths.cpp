@@ -107,7 +107,7 @@ xenm makefire(Vector2 foot, Vector2 c) {
 }
 
 void fires(Vector2 c) {
-    lev().enm.push_back(makefire(c, c));
+    addenm(lev().enm, makefire(c, c));
     const int64_t more = 4 + rInt(0, 4);
     int64_t made = 0;
     for (int tries = 0; tries < 100 && made < more; tries++) {
@@ -115,7 +115,7 @@ void fires(Vector2 c) {
         p.x += rF32(-b3, b3);
         p.y += rF32(-b3, b3);
         if (!checkV2Walls(p) || !checkV2inRooms(p) || !checkV2water(p) || !checkV2chest(p)) continue;
-        lev().enm.push_back(makefire(p, c));
+        addenm(lev().enm, makefire(p, c));
         made++;
     }
 }

@@ -49,8 +49,13 @@ bool shielded() {
     return false;
 }
 
-void hurtsound() {
-    if (pl.hp < prevplayHP) PlaySound(audfx[14]);
+// A loss of hit points with the hurt sound. The sound answers this loss
+// itself, not the mark of the last one: a heal or a revive since then would
+// otherwise silence the next hit.
+void losehp(int64_t n) {
+    const int64_t before = pl.hp;
+    pl.hp -= n;
+    if (pl.hp < before) PlaySound(audfx[14]);
     prevplayHP = pl.hp;
 }
 
@@ -161,8 +166,7 @@ void hitPL(int64_t num) {
     if (!shielded()) {
         if (num == 1) {
             if (pl.hpT == 0 && pl.hp > 0) {
-                pl.hp -= 1;
-                hurtsound();
+                losehp(1);
                 pl.hpT = fps * 2;
                 admsg("-1 dmg", RED);
                 bloodsplash();
@@ -170,9 +174,8 @@ void hitPL(int64_t num) {
         } else if (num == 2) {
             if (pl.hp > 0 && pl.hpT == 0) {
                 pl.hpT = fps;
-                pl.hp -= 1;
+                losehp(1);
                 admsg("-1 dmg", RED);
-                hurtsound();
             }
         }
         answers(b5);
@@ -185,8 +188,7 @@ void hitPLEnProj(int64_t num) {
     if (!shielded() && pl.hpT == 0) {
         if (pl.hp > 0) {
             const xweap s = projEn[static_cast<size_t>(num)];
-            pl.hp -= s.dmg;
-            hurtsound();
+            losehp(s.dmg);
             pl.hpT = fps * 2;
             admsg("-" + std::to_string(s.dmg) + " dmg", RED);
             shotstatus(s.nm);

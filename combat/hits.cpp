@@ -246,13 +246,18 @@ void hitmarker(xenm &e) {
     e.hpY2 = bosson ? b / 2 : 0;
 }
 
+// The chain holds its enemies by serial: the enemy pass may remove and
+// append enemies while the bolts are drawn.
 void chainlightning() {
     PlaySound(audfx[107]);
     lightningEnm.clear();
     const Rectangle area = square(pl.cnt, 2 * b10);
-    const std::vector<xenm> &enm = levels[static_cast<size_t>(levNum)].enm;
-    for (size_t k = 0; k < enm.size(); k++)
-        if (CheckCollisionPointRec(enm[k].cnt, area)) lightningEnm.push_back(static_cast<int64_t>(k));
+    std::vector<xenm> &enm = levels[static_cast<size_t>(levNum)].enm;
+    for (size_t k = 0; k < enm.size(); k++) {
+        if (!CheckCollisionPointRec(enm[k].cnt, area)) continue;
+        if (enm[k].serial == 0) makeenmserial(enm[k]);
+        lightningEnm.push_back(enm[k].serial);
+    }
     lightningCount = fps / 3;
 }
 

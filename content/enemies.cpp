@@ -1,11 +1,24 @@
 #include "content/enemies.h"
 
+#include <utility>
+
 #include "shell/anim.h"
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 
 std::vector<xenm> enmlist;
+
+namespace {
+int64_t lastSerial = 0;
+}  // namespace
+
+void makeenmserial(xenm &e) { e.serial = ++lastSerial; }
+
+void addenm(std::vector<xenm> &list, xenm e) {
+    makeenmserial(e);
+    list.push_back(std::move(e));
+}
 
 namespace {
 

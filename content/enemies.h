@@ -68,7 +68,16 @@ struct xenm {
     int32_t walkT = 0;
     bool ud = false;      // bosses: walking down
     bool onoff = false;   // "jersey" cloud out; boss one-shot latch; mouse strip
+    // Who it is, for holds across the removal of others (the chain
+    // lightning): given by addenm, never two alike; 0 until given.
+    int64_t serial = 0;
 };
+
+// Appends e to a level's enemy list under a serial of its own: a copy of a
+// listed enemy (a split, a summons) is never taken for its original.
+void addenm(std::vector<xenm> &list, xenm e);
+// Gives e a serial of its own.
+void makeenmserial(xenm &e);
 
 // The 25 enemy kinds. Their random timers and directions are drawn once per
 // program run, so every copy of a row starts alike until its maker redraws.

@@ -78,6 +78,3 @@ void makebossdeath();
 void upbosskey();
 // The reward chest of boss num (its five slots drawn in slot order).
 xchst makebosschest(int64_t num);
-// The dungeon track the options page will switch back to, by the track
-// option choice (0 draws one of the dungeon tracks).
-int64_t findprevmusic(int64_t choice);

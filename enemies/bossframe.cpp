@@ -60,10 +60,11 @@ xitm chestslot(size_t row) {
 }
 
 // The treasure track in place of the boss track, with its victory sound.
+// The options' track mark is not touched: the panel would take any other
+// value for a choice of the player's and put a dungeon track on.
 void playbossvictory() {
     StopMusicStream(music[static_cast<size_t>(currentMusic)]);
     currentMusic = 3;
-    prevMusic = findprevmusic(dispMusic);
     if (!IsSoundPlaying(audfx[122])) PlaySound(audfx[122]);
     // A track keeps the volume it was last given; one never played yet
     // would start at full loudness.
@@ -162,11 +163,6 @@ xfx makebossfx(const std::string &nm, size_t row, Rectangle rec) {
     f.img = anm[row].rec;
     f.rec = rec;
     return f;
-}
-
-int64_t findprevmusic(int64_t choice) {
-    if (choice == 0) return rInt(4, static_cast<int64_t>(music.size()));
-    return 3 + choice;
 }
 
 xchst makebosschest(int64_t num) {

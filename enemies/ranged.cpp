@@ -93,7 +93,7 @@ bool splitblackdot(int64_t i) {
     c.crec = c.rec;
     c.dirX = rF32(-c.spd, c.spd);
     c.dirY = rF32(-c.spd, c.spd);
-    levels[static_cast<size_t>(levNum)].enm.push_back(c);
+    addenm(levels[static_cast<size_t>(levNum)].enm, c);
     levels[static_cast<size_t>(levNum)].enNum++;
     return true;
 }

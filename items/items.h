@@ -13,6 +13,8 @@ extern bool rollo;
 extern bool vineRing;
 // How far the long range scope zooms out.
 extern float scopeZ;
+// The zoom the scope widens to from the zoom `from`: scopeZ less, not below 0.5.
+float findscopezoom(float from);
 // The backpack never grows past this many slots.
 extern int64_t invMax;
 // A free quick slot / backpack slot, or blankint.

@@ -39,14 +39,18 @@ void usescope(xitm &slot) {
     // not the size class's; keeping the stored one brings the view back.
     const bool wide = scopeon || cam2.zoom < cam2Zorig;
     if (!wide) cam2Zorig = cam2.zoom;
-    scopeZmax = cam2Zorig - scopeZ;
-    if (scopeZmax < 0.5f) scopeZmax = 0.5f;
+    scopeZmax = findscopezoom(cam2Zorig);
     scopeon = true;
     scopeT = fps;
     slot.coolT = fps * 10;
 }
 
 }  // namespace
+
+float findscopezoom(float from) {
+    const float z = from - scopeZ;
+    return z < 0.5f ? 0.5f : z;
+}
 
 void usetool(xuse &, xitm &slot) {
     if (slot.nm == "bomb") {

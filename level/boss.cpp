@@ -209,5 +209,5 @@ void makeboss() {
     }
 
     boss = e;
-    levels[levNum].enm.push_back(e);
+    addenm(levels[levNum].enm, e);
 }

@@ -123,7 +123,7 @@ void makeenemies() {
         if (!spot.found) continue;
         e.rec = spot.rec;
         e.cnt = makecnt(e.rec);
-        levels[levNum].enm.push_back(e);
+        addenm(levels[levNum].enm, e);
         levels[levNum].enNum++;
         n--;
     }

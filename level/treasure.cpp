@@ -46,7 +46,7 @@ void makeenemiesof(x1scr &lev, size_t row, int64_t count) {
         e.cnt = findRanCntLevTreasureRoom(lev);
         e.rec.x = e.cnt.x - e.rec.width / 2;
         e.rec.y = e.cnt.y - e.rec.height / 2;
-        lev.enm.push_back(e);
+        addenm(lev.enm, e);
         lev.enNum++;
     }
 }

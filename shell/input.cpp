@@ -33,6 +33,10 @@ void usequik(int64_t slot) {
 
 bool menupage() { return options || exit_ || credits || intro || startScreen || endgame; }
 
+// The d-pad also walks the camp figure and steps the panel's rows, so it
+// reaches the quick slots only in a running level with nothing open over it.
+bool dungeonplay() { return !baseon && !pause_ && !charscr && !helpon && !gameover && !menupage(); }
+
 }  // namespace
 
 void inp() {
@@ -52,7 +56,7 @@ void inp() {
     if (mouse.x != mouseoffpos.x || mouse.y != mouseoffpos.y) mouseoff = false;
 
     for (int button = GAMEPAD_BUTTON_LEFT_FACE_UP; button <= GAMEPAD_BUTTON_LEFT_FACE_LEFT; button++) {
-        if (IsGamepadButtonPressed(0, button)) usequik(button - 1);
+        if (IsGamepadButtonPressed(0, button) && dungeonplay()) usequik(button - 1);
     }
     for (int key = KEY_ONE; key <= KEY_FOUR; key++) {
         if (IsKeyPressed(key)) usequik(key - KEY_ONE);

@@ -61,13 +61,32 @@ void stepoption(int64_t numtype, int64_t by) {
     if (by > 0 && *option < 0.99f) stephundredth(*option, 1);
 }
 
+// The left stick held past the dead zone (-1, 0 or 1), and the direction of a
+// new push this frame (0 for none). The rows that resize or flip the window
+// take the stick once a push; held, it would act every frame. A stick already
+// held when the panel comes up counts as held, not as a new push.
+int stickHeld = 0;
+int stickPush = 0;
+int64_t stickFrame = -1;
+
+void upstickpush() {
+    const float v = GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_X);
+    const int dir = v > deadZ ? 1 : (v < -deadZ ? -1 : 0);
+    stickPush = stickFrame + 1 == frames && dir != stickHeld ? dir : 0;
+    stickHeld = dir;
+    stickFrame = frames;
+}
+
 // The panel's keys, stick and d-pad, read only for the row under the cursor.
-bool readleft() {
-    return IsKeyPressed(KEY_A) || IsKeyPressed(KEY_LEFT) || GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_X) < 0 ||
+// The stick steps every frame while held, or with `once` once a push.
+bool readleft(bool once = false) {
+    const bool stick = once ? stickPush < 0 : GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_X) < 0;
+    return IsKeyPressed(KEY_A) || IsKeyPressed(KEY_LEFT) || stick ||
            IsGamepadButtonPressed(0, GAMEPAD_BUTTON_LEFT_FACE_LEFT);
 }
-bool readright() {
-    return IsKeyPressed(KEY_D) || IsKeyPressed(KEY_RIGHT) || GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_X) > 0 ||
+bool readright(bool once = false) {
+    const bool stick = once ? stickPush > 0 : GetGamepadAxisMovement(0, GAMEPAD_AXIS_LEFT_X) > 0;
+    return IsKeyPressed(KEY_D) || IsKeyPressed(KEY_RIGHT) || stick ||
            IsGamepadButtonPressed(0, GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
 }
 
@@ -165,7 +184,7 @@ void drawtrackrow(xpanel p) {
 
 void drawresolutionrow(xpanel p) {
     const int64_t last = static_cast<int64_t>(reslist.size()) - 1;
-    if (drawrowhit({p.X + 4, 308, p.W - 8, 40})) stepwithin(currentres, last, readleft(), readright());
+    if (drawrowhit({p.X + 4, 308, p.W - 8, 40})) stepwithin(currentres, last, readleft(true), readright(true));
     drawlabel("resolution >>", p.X + 32, 310, tx4);
     if (currentres >= 0 && currentres <= last) {
         drawlabel(reslist[static_cast<size_t>(currentres)], p.X + p.W / 2 - 24, 310, tx4);
@@ -175,7 +194,8 @@ void drawresolutionrow(xpanel p) {
 }
 
 void drawdisplayrow(xpanel p) {
-    if (drawrowhit({p.X + 4, 358, p.W - 8, 40}) && (readleft() || readright())) windowType = windowType == 0 ? 1 : 0;
+    if (drawrowhit({p.X + 4, 358, p.W - 8, 40}) && (readleft(true) || readright(true)))
+        windowType = windowType == 0 ? 1 : 0;
     drawlabel("display >>", p.X + 32, 360, tx4);
     const float x = p.X + 32 + static_cast<float>(MeasureText("display >>", tx4)) + 40;
     drawlabel(windowType == 0 ? "fullscreen" : "window", x, 360, tx4);
@@ -236,6 +256,7 @@ void drawpanel() {
     DrawRectangleRec(optionsRec, Fade(YELLOW, 0.9f));
     cursorV2camInven = GetScreenToWorld2D(cursorV2, camInven);
 
+    upstickpush();
     const bool boxpressed = drawclosebox(p.X + p.W - b2 + 16, bq + 16);
     if (boxpressed || IsGamepadButtonPressed(0, GAMEPAD_BUTTON_RIGHT_FACE_RIGHT)) closepanel();
 

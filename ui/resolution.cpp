@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "items/items.h"
 #include "shell/shell.h"
 #include "ui/pages.h"
 #include "ui/ui.h"
@@ -90,6 +91,14 @@ void makeresizedcameras() {
     camEnd.offset = {W / 2, H / 2};
 }
 
+// The long-range scope eases the view back to the zoom it saved; after a
+// change of class that is the new class's zoom, else the view would climb
+// back to the old one. A scope still running widens from the new zoom.
+void makescopezoom() {
+    cam2Zorig = cam2.zoom;
+    if (scopeon) scopeZmax = findscopezoom(cam2Zorig);
+}
+
 }  // namespace
 
 void changeresolution() {
@@ -124,6 +133,7 @@ void changeresolution() {
         if (gameCursor.x > scrWF32) gameCursor.x = scrWF32;
         if (gameCursor.y > scrHF32) gameCursor.y = scrHF32;
         makesizeclass();
+        makescopezoom();
         if (med) {
             scanlines = false;
             pixels = false;

@@ -121,11 +121,7 @@ void drawcam() {
     if (!lev().itm.empty()) drawflooritems();
     if (!lev().chst.empty()) drawchests();
     if (!lev().weaps.empty() || lev().weapcrate.on) drawfloorweapons();
-    if (!lev().enm.empty()) {
-        const xchainhold hold = holdchain();
-        drawenemypass();
-        settlechain(hold);
-    }
+    if (!lev().enm.empty()) drawenemypass();
     drawlightning();
     drawenemyshots();
     drawfriendlyshots();

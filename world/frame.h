@@ -27,15 +27,6 @@ void drawgroundshots();
 void drawenemyshots();
 void drawlightning();
 void drawfriendlyshots();
-// The chain's hold on its enemies across the enemy pass, which may compact
-// the enemy list: taken before it, settled after it.
-struct xchainhold {
-    size_t count = 0;
-    std::vector<size_t> kinds;     // fingerprint of each enemy before the pass
-    std::vector<Vector2> places;   // and where it stood
-};
-xchainhold holdchain();
-void settlechain(const xchainhold &hold);
 
 // Passes of other families, each in the file of its own.
 void drawswitch(size_t k);

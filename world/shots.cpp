@@ -227,11 +227,26 @@ void friendlyshot(size_t i) {
     }
 }
 
-size_t fingerprint(const xenm &e) {
-    size_t h = std::hash<std::string>{}(e.nm);
-    h = h * 31 + static_cast<size_t>(e.hpmax);
-    h = h * 31 + static_cast<size_t>(e.xp);
-    return h;
+// The chained enemies still listed, as indexes of this frame, in chain
+// order; an enemy removed since the chain began is left out. The list keeps
+// its order through removals and grows only at its end, so one walk on from
+// the last find usually meets the next.
+std::vector<size_t> findchained() {
+    const std::vector<xenm> &enm = levels[static_cast<size_t>(levNum)].enm;
+    std::vector<size_t> at;
+    size_t from = 0;
+    for (const int64_t serial : lightningEnm) {
+        size_t k = from;
+        while (k < enm.size() && enm[k].serial != serial) k++;
+        if (k == enm.size()) {
+            k = 0;
+            while (k < from && enm[k].serial != serial) k++;
+            if (k == from) continue;
+        }
+        at.push_back(k);
+        from = k + 1;
+    }
+    return at;
 }
 
 }  // namespace
@@ -269,13 +284,11 @@ void drawfriendlyshots() {
 
 void drawlightning() {
     if (lightningEnm.size() < 2 || bosson) return;
-    std::vector<xenm> &enm = levels[static_cast<size_t>(levNum)].enm;
+    const std::vector<size_t> chained = findchained();
     if (lightningCount > 0) {
-        for (size_t k = 0; k + 1 < lightningEnm.size(); k++) {
-            const size_t a = static_cast<size_t>(lightningEnm[k]);
-            const size_t c = static_cast<size_t>(lightningEnm[k + 1]);
-            if (a >= enm.size() || c >= enm.size()) continue;
-            Vector2 P = makecnt(enm[a].crec), Q = makecnt(enm[c].crec);
+        const std::vector<xenm> &enm = levels[static_cast<size_t>(levNum)].enm;
+        for (size_t k = 0; k + 1 < chained.size(); k++) {
+            Vector2 P = makecnt(enm[chained[k]].crec), Q = makecnt(enm[chained[k + 1]].crec);
             const float t1 = rF32(2, 5);
             const float a1 = rF32(0.1f, 0.4f);
             DrawLineEx(P, Q, t1, Fade(ranBlue(), a1));
@@ -301,11 +314,9 @@ void drawlightning() {
         lightningCount--;
         return;
     }
-    // The chain is walked by index: a death below may append to the enemies,
-    // so no reference is held across makeEnDeathFx.
-    for (size_t k = 0; k < lightningEnm.size(); k++) {
-        const size_t e = static_cast<size_t>(lightningEnm[k]);
-        if (e >= levels[static_cast<size_t>(levNum)].enm.size()) continue;
+    // A death below may append to the enemies: the found places stay, but
+    // no reference is held across makeEnDeathFx.
+    for (const size_t e : chained) {
         xenm &E = levels[static_cast<size_t>(levNum)].enm[e];
         if (E.hpT == 0) E.hp--;
         if (E.hp > 0 || E.off) {
@@ -322,31 +333,4 @@ void drawlightning() {
         }
     }
     lightningEnm.clear();
-}
-
-xchainhold holdchain() {
-    xchainhold h;
-    if (lightningEnm.empty()) return h;
-    const std::vector<xenm> &enm = levels[static_cast<size_t>(levNum)].enm;
-    h.count = enm.size();
-    for (const xenm &e : enm) {
-        h.kinds.push_back(fingerprint(e));
-        h.places.push_back(e.cnt);
-    }
-    return h;
-}
-
-void settlechain(const xchainhold &hold) {
-    if (lightningEnm.empty() || hold.kinds.empty()) return;
-    const std::vector<xenm> &enm = levels[static_cast<size_t>(levNum)].enm;
-    bool moved = enm.size() < hold.count;
-    // An enemy walks far less than a block a frame; one that slid into the
-    // place of another shows as a different kind or a jump.
-    for (size_t i = 0; !moved && i < hold.count; i++)
-        moved = fingerprint(enm[i]) != hold.kinds[i] || absdiff(enm[i].cnt.x, hold.places[i].x) > b ||
-                absdiff(enm[i].cnt.y, hold.places[i].y) > b;
-    // A compaction slid enemies into other places: which chained enemy is
-    // which can no longer be told, and striking the wrong ones would be worse
-    // than losing the bolt.
-    if (moved) lightningEnm.clear();
 }

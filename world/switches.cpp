@@ -52,7 +52,7 @@ void summonghosts(const xtile &s) {
         // be tested with a smaller body than the one it lands with.
         makenemcollisrec(e);
         e.carec = {e.rec.x - b3, e.rec.y - b3, e.rec.width + b6, e.rec.height + b6};
-        lev().enm.push_back(e);
+        addenm(lev().enm, e);
         lev().enNum++;
     }
 }
@@ -72,7 +72,7 @@ void summondots(const xtile &s) {
         e.crec = e.rec;
         e.dirX = rF32(-row.spd, row.spd);
         e.dirY = rF32(-row.spd, row.spd);
-        lev().enm.push_back(e);
+        addenm(lev().enm, e);
         lev().enNum++;
     }
 }

@@ -162,6 +162,42 @@ TEST_F(Fight, TheDeathRunsOnceAndItsStairsLeadToTheCampWithTheTrackBefore) {
     }
 }
 
+TEST_F(Fight, OpeningTheOptionsAfterTheDeathKeepsTheTrackThatPlays) {
+    // Opened in the boss level over the victory track, or in the camp the
+    // stairs lead to; each time only a change of the track row may switch.
+    for (const bool camp : {false, true}) {
+        SCOPED_TRACE(camp ? "in the camp" : "in the boss level");
+        switchmusic(5);
+        makefight(2, 31);
+        damageuntildead();
+        ASSERT_TRUE(fightframe());
+        ASSERT_EQ(currentMusic, 3);
+        if (camp) {
+            standat(besidestairs(boss.cnt, makecnt(levels[levNum].recs[0])));
+            for (int f = 0; f < fps * 70 && !levels[levNum].enm.empty(); f++) ASSERT_TRUE(fightframe());
+            for (const xtile &t : levels[levNum].etc)
+                if (t.nm == "stairs") standat(makecnt(t.rec));
+            for (int f = 0; f < fps * 3 && !baseon; f++) ASSERT_TRUE(fightframe());
+            ASSERT_TRUE(baseon);
+        }
+        const int64_t playing = currentMusic;
+        rltest::clearAudioLog();
+        for (int down : {1, 0}) {
+            rltest::live().keys[KEY_ESCAPE] = down == 1;
+            ASSERT_TRUE(fightframe());
+        }
+        ASSERT_TRUE(options);
+        for (int f = 0; f < 30; f++) ASSERT_TRUE(fightframe());
+        EXPECT_EQ(currentMusic, playing);
+        EXPECT_TRUE(rltest::musicPlaying(music[static_cast<size_t>(playing)]));
+        EXPECT_EQ(countplays(rltest::audioLog(), rltest::soundFile(audfx[44])), 0);
+        EXPECT_EQ(prevMusic, dispMusic);
+        options = false;
+        baseon = false;
+        pause_ = false;
+    }
+}
+
 TEST_F(Fight, AKeyWonInAnEarlierRunMakesTheNextBossGrantTheSecond) {
     bosskey1 = true;
     makefight(2, 5);

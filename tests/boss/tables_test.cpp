@@ -469,23 +469,6 @@ TEST_F(Fight, TheRewardChestDrawsItsSlotsInOrder) {
     EXPECT_EQ(seen.size(), 10u);
 }
 
-TEST_F(Fight, TheTrackToReturnToFollowsTheTrackOption) {
-    EXPECT_EQ(findprevmusic(1), 4);
-    EXPECT_EQ(findprevmusic(2), 5);
-    EXPECT_EQ(findprevmusic(3), 6);
-    std::set<int64_t> drawn;
-    for (int k = 0; k < 100; k++) drawn.insert(findprevmusic(0));
-    EXPECT_EQ(drawn, (std::set<int64_t>{4, 5, 6}));
-    // The death stores it.
-    makefight(4, 9);
-    dispMusic = 2;
-    levels[levNum].enm[0].hp = 0;
-    ASSERT_TRUE(fightframe());
-    EXPECT_EQ(prevMusic, 5);
-    EXPECT_EQ(currentMusic, 3);
-    dispMusic = 3;
-}
-
 // ------------------------------------------------------------- the shared
 
 TEST_F(Fight, ThePhaseTimerHandsOverWhenSeenAtTwoTheAimStaysFiniteAndATieFacesLeft) {

@@ -107,7 +107,13 @@ struct Sized : Camp, ::testing::WithParamInterface<std::tuple<int, Walk>> {};
 TEST_P(Sized, WalkingIntoEveryStructureLockedThenUnlocked) {
     const auto [h, how] = GetParam();
     start(1920, h);
-    pl.quik.assign(pl.quik.size(), xitm{});  // the d-pad also uses quick slots
+    // A hurt hero with potions in every quick slot: no way of walking drinks.
+    pl.hp = 1;
+    for (xitm &q : pl.quik) {
+        q = xitm{};
+        q.nm = "hp potion quarter";
+        q.numof = 5;
+    }
     // Locked shops and the locked patch ignore the figure.
     for (const char *nm : {"store room", "weapon shed", "apothecary", "mushroom patch"}) {
         clearsounds();
@@ -147,6 +153,8 @@ TEST_P(Sized, WalkingIntoEveryStructureLockedThenUnlocked) {
     ASSERT_TRUE(walkto(struc("mushroom patch"), how));
     EXPECT_GE(played(43), 1);
     EXPECT_EQ(toptx, "go back to the dungeons > mushrooms not ready");
+    for (const xitm &q : pl.quik) EXPECT_EQ(q.numof, 5);
+    EXPECT_EQ(pl.hp, 1);
 
     // The way out: portal, then the dungeon with its flags, icon and track.
     dispMusic = 2;

@@ -100,6 +100,10 @@ TEST_F(Hits, DartsAndSpikesThroughBothRevivesToTheEndOfTheRun) {
     EXPECT_EQ(pl.cnt.x, cnt.x);
     EXPECT_FALSE(medikiton);
     EXPECT_EQ(countmsg("revived by medikit"), 1);
+    // The first hit after the revive sounds like any other.
+    clearsounds();
+    volley(6);
+    EXPECT_EQ(played(14), 1);
     // A redeye dies beside him; its spikes take his last hit point.
     pl.hp = 1;
     const int64_t r = addenemy("redeye", {cnt.x + b2, cnt.y});

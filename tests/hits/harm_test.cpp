@@ -90,11 +90,11 @@ TEST_F(Hits, BlowsTicksAndShotsWithTheirSoundsAndSplashes) {
     shotat("bushProj", 2);
     EXPECT_EQ(pl.hp, 3);
     EXPECT_EQ(countmsg("-2 dmg"), 1);
-    // Healed above the mark: no sound, the mark follows.
+    // Healed above the last loss: the next loss sounds all the same.
     pl.hp = 7;
     pl.hpT = 0;
     hitPL(2);
-    EXPECT_EQ(played(14), 3) << "6 lies above the mark 3";
+    EXPECT_EQ(played(14), 4) << "6 lies above the last loss's 3";
     EXPECT_EQ(prevplayHP, 6);
 }
 

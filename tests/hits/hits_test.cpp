@@ -267,7 +267,7 @@ TEST_F(Hits, ChainLightningOnlyOnASurvivedStrike) {
     int64_t i = strike(s, "skeleton", 50);
     EXPECT_EQ(played(107), 1);
     EXPECT_EQ(lightningCount, fps / 3);
-    EXPECT_EQ(lightningEnm, std::vector<int64_t>{i});
+    EXPECT_EQ(lightningEnm, std::vector<int64_t>{en(i).serial});
     lightningEnm.clear();
     clearsounds();
     strike(s, "skeleton", 1);

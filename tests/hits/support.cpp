@@ -65,7 +65,7 @@ int64_t Hits::addenemy(const std::string &nm, Vector2 c) {
         e.rec.y = c.y - e.rec.height / 2;
         makenemcollisrec(e);
         x1scr &lev = levels[static_cast<size_t>(levNum)];
-        lev.enm.push_back(e);
+        addenm(lev.enm, e);
         lev.enNum++;
         return static_cast<int64_t>(lev.enm.size()) - 1;
     }

@@ -2,7 +2,11 @@
 // mouse, the ways to close it, and its buttons with the pages they open.
 #include "support.h"
 
+#include <algorithm>
+
+#include "content/content.h"
 #include "content/hero.h"
+#include "items/items.h"
 
 namespace {
 
@@ -341,5 +345,76 @@ TEST_F(Options, TheLoadPageClosesByItsBoxOrPadSixBackToTheRows) {
         else click(at(optionsRec.width - 32, 40));
         EXPECT_FALSE(loadon);
         EXPECT_TRUE(options) << "back on the panel's rows";
+    }
+}
+
+TEST_F(Options, TheStickActsOnceAPushOnTheResolutionAndDisplayRows) {
+    // Held for half a second on the display row: one flip, not one a frame.
+    moveto(rowpoint("display"));
+    ASSERT_EQ(windowType, 0);
+    rltest::live().padPresent = true;
+    rltest::live().axes[GAMEPAD_AXIS_LEFT_X] = 1;
+    int flips = 0;
+    for (int f = 0; f < 30; f++) {
+        const int64_t was = windowType;
+        frame();
+        flips += windowType != was;
+    }
+    rltest::live().axes[GAMEPAD_AXIS_LEFT_X] = 0;
+    frame();
+    EXPECT_EQ(flips, 1);
+    holdstick(-1, 30);
+    EXPECT_EQ(windowType, 0) << "a second push flips back";
+
+    // The resolution row: one row a push, so a middle row can be chosen; a
+    // push that stays inside the dead zone is none.
+    ASSERT_EQ(currentres, 4);
+    moveto(rowpoint("resolution"));
+    holdstick(-1, 30);
+    EXPECT_EQ(currentres, 3);
+    EXPECT_EQ(scrW, 1760);
+    moveto(rowpoint("resolution"));
+    holdstick(-(deadZ - 0.1f), 10);
+    EXPECT_EQ(currentres, 3);
+    holdstick(-1, 30);
+    EXPECT_EQ(currentres, 2);
+    EXPECT_EQ(scrW, 1600);
+}
+
+TEST_F(Options, AResolutionChangeSetsTheZoomTheScopeReturnsTo) {
+    // The scope used and over before the panel opens, or still widening:
+    // either way the view settles on the new class's zoom, not the old one.
+    xitm scope;
+    for (const xitm &it : itmlist)
+        if (it.nm == "long range scope") scope = it;
+    ASSERT_FALSE(scope.nm.empty());
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "scope running" : "scope over");
+        TearDown();
+        SetUp();
+        tapKey(KEY_ESCAPE);
+        ASSERT_FALSE(options);
+        ASSERT_FLOAT_EQ(cam2.zoom, 2.5f);
+        pl.quik[0] = scope;
+        tapKey(KEY_ONE);
+        ASSERT_TRUE(scopeon);
+        for (int f = 0; f < 300 && !running && (scopeon || cam2.zoom < 2.5f); f++) frame();
+        openoptions();
+        ASSERT_TRUE(options);
+        click(lrarrow(310, true));  // wraps to "1280 x 720"
+        ASSERT_EQ(scrH, 720);
+        ASSERT_FLOAT_EQ(cam2.zoom, 1.75f);
+        tapKey(KEY_ESCAPE);
+        ASSERT_FALSE(options);
+        float least = cam2.zoom;
+        for (int f = 0; f < 240; f++) {
+            frame();
+            least = std::min(least, cam2.zoom);
+        }
+        EXPECT_FALSE(scopeon);
+        EXPECT_FLOAT_EQ(cam2.zoom, 1.75f);
+        if (running) {
+            EXPECT_LT(least, 1.0f) << "the running scope still widens the view";
+        }
     }
 }

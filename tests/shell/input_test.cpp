@@ -113,7 +113,7 @@ TEST_F(Input, TogglesRebuildTheMenuParticlesAndPlayTheirSounds) {
     }
 }
 
-TEST_F(Input, QuickSlotKeysAndPadUseTheItemInEveryState) {
+TEST_F(Input, QuickSlotKeysUseTheItemInEveryState) {
     rltest::live().padPresent = true;
     pl.hpmax = 100;
     pl.hp = 1;
@@ -123,7 +123,7 @@ TEST_F(Input, QuickSlotKeysAndPadUseTheItemInEveryState) {
     tapPad(GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
     EXPECT_EQ(pl.quik[1].numof, 3);
 
-    // key and d-pad of the same slot in one frame: used twice
+    // key and d-pad of the same slot in one frame of play: used twice
     rltest::live().keys[KEY_TWO] = true;
     rltest::live().padButtons[GAMEPAD_BUTTON_LEFT_FACE_RIGHT] = true;
     frame();
@@ -131,15 +131,13 @@ TEST_F(Input, QuickSlotKeysAndPadUseTheItemInEveryState) {
     frame();
     EXPECT_EQ(pl.quik[1].numof, 1);
 
-    // paused, in the camp, with a panel open
+    // the keys also while paused, in the camp, with a panel open
     pl.quik[3] = potion(3);
     pause_ = true;
     baseon = true;
     options = true;
     tapKey(KEY_FOUR);
     EXPECT_EQ(pl.quik[3].numof, 2);
-    tapPad(GAMEPAD_BUTTON_LEFT_FACE_LEFT);
-    EXPECT_EQ(pl.quik[3].numof, 1);
 
     // held keys use nothing more; an empty slot does nothing
     pl.quik[0] = xitm{};
@@ -147,8 +145,49 @@ TEST_F(Input, QuickSlotKeysAndPadUseTheItemInEveryState) {
     rltest::live().keys[KEY_ONE] = true;
     frame(5);
     rltest::releaseAll();
-    EXPECT_EQ(pl.quik[3].numof, 0);  // the one press used the last one
+    EXPECT_EQ(pl.quik[3].numof, 1);
     EXPECT_TRUE(pl.quik[0].nm.empty());
+}
+
+TEST_F(Input, TheDpadUsesQuickSlotsOnlyInARunningLevel) {
+    // Elsewhere the d-pad walks the camp figure or steps the panel's rows.
+    struct xstate {
+        const char *name;
+        bool *flag;
+        bool camp;
+    };
+    const xstate states[] = {
+        {"options", &options, false},     {"character screen", &charscr, false},
+        {"help", &helpon, false},         {"game over page", &gameover, false},
+        {"camp", nullptr, true},          {"store room", &storeon, true},
+        {"weapon shed", &weaponshedon, true}, {"apothecary", &apothercaryon, true},
+        {"options in the camp", &options, true},
+    };
+    const int pads[4] = {GAMEPAD_BUTTON_LEFT_FACE_UP, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,
+                         GAMEPAD_BUTTON_LEFT_FACE_LEFT};
+    pl.hpmax = 100;
+    for (const xstate &st : states) {
+        SCOPED_TRACE(st.name);
+        pl.hp = 1;
+        for (xitm &q : pl.quik) q = potion(5);
+        baseon = st.camp;
+        pause_ = true;
+        if (st.flag) *st.flag = true;
+        for (int b : pads) tapPad(b);
+        for (const xitm &q : pl.quik) EXPECT_EQ(q.numof, 5);
+        EXPECT_EQ(pl.hp, 1);
+        if (st.flag) *st.flag = false;
+        baseon = false;
+        gameover = false;
+        pause_ = false;
+        frame();
+    }
+    // Back in play, each direction takes from its own slot.
+    for (int k = 0; k < 4; k++) {
+        tapPad(pads[k]);
+        EXPECT_EQ(pl.quik[static_cast<size_t>(k)].numof, 4) << k;
+    }
+    EXPECT_EQ(pl.hp, 5);
 }
 
 TEST_F(Input, ClickFlagsLastOneFramePerPress) {

@@ -129,11 +129,17 @@ struct Chain : WorldTest {
         for (int k = 0; k < 5; k++) addenemy(cnt.x - b10 + static_cast<float>(k) * b3, cnt.y - b5, 5);
         fx.clear();
     }
+    // A chain of the enemies now at these places.
+    static std::vector<int64_t> chainof(std::initializer_list<size_t> at) {
+        std::vector<int64_t> c;
+        for (size_t i : at) c.push_back(levels[0].enm[i].serial);
+        return c;
+    }
 };
 
 TEST_F(Chain, ResolvesOnTheTwentyFirstFrame) {
     levels[0].enm[2].nodmg = true;
-    lightningEnm = {0, 1, 2};
+    lightningEnm = chainof({0, 1, 2});
     lightningCount = fps / 3;
     for (int f = 1; f <= 20; f++) {
         rltest::resetDrawStats();
@@ -154,7 +160,7 @@ TEST_F(Chain, ResolvesOnTheTwentyFirstFrame) {
 
 TEST_F(Chain, KillsOnceAndSparesTheHitGrace) {
     // A chain of one is never drawn nor resolved.
-    lightningEnm = {3};
+    lightningEnm = chainof({3});
     lightningCount = 0;
     frame(30);
     EXPECT_EQ(levels[0].enm[3].hp, 5);
@@ -162,7 +168,7 @@ TEST_F(Chain, KillsOnceAndSparesTheHitGrace) {
 
     levels[0].enm[0].hp = 1;
     levels[0].enm[1].hpT = fps;  // hit within the last second
-    lightningEnm = {0, 1};
+    lightningEnm = chainof({0, 1});
     lightningCount = 0;
     const int64_t xp = pl.xp;
     frame();
@@ -172,18 +178,65 @@ TEST_F(Chain, KillsOnceAndSparesTheHitGrace) {
     EXPECT_GE(levels[0].enm[1].hpT, fps - 1);  // renewed
 }
 
-TEST_F(Chain, CompactionDuringTheBoltsStrikesNoUnchainedEnemy) {
+TEST_F(Chain, CompactionDuringTheBoltsStrikesTheChainedEnemiesStill) {
     // Chained: 0, 2 and the last; enemy 1 is finished and leaves the list
-    // while the bolts are drawn, so every index behind it slides.
-    lightningEnm = {0, 2, 4};
+    // while the bolts are drawn, so every place behind it slides.
+    lightningEnm = chainof({0, 2, 4});
     lightningCount = fps / 3;
     levels[0].enm[1].off = true;
     fx.clear();
     frame(fps);
     ASSERT_EQ(levels[0].enm.size(), 4u);
-    // The enemies now at 1 and 2 (once 2 and 3) and 3 (once 4): only those
-    // that were chained may have lost a point; enemy 3 never was chained.
+    // Now at 0, 1, 2, 3: once 0, 2, 3, 4; enemy 3 never was chained.
+    EXPECT_EQ(levels[0].enm[0].hp, 4);
+    EXPECT_EQ(levels[0].enm[1].hp, 4);
     EXPECT_EQ(levels[0].enm[2].hp, 5);
-    for (const xenm &e : levels[0].enm) EXPECT_GE(e.hp, 4);
-    EXPECT_TRUE(lightningEnm.empty() || lightningEnm.back() < 4);
+    EXPECT_EQ(levels[0].enm[3].hp, 4);
+    EXPECT_TRUE(lightningEnm.empty());
+}
+
+TEST_F(Chain, AnInkSmudgeSplittingAsAnotherLeavesStrikesNoNewcomer) {
+    // Two ink smudges on one spot beside a struck enemy. While the bolts are
+    // drawn the first is finished and the second splits in the same frame:
+    // the list closes up and the copy lands where the second stood.
+    xenm dot;
+    for (const xenm &e : enmlist)
+        if (e.nm == "blackdot") dot = e;
+    ASSERT_FALSE(dot.nm.empty());
+    levels[0].enm.resize(1);
+    const Vector2 at{cnt.x, cnt.y - b5};
+    dot.cnt = at;
+    dot.rec = dot.crec = dot.carec = {at.x - b / 4, at.y - b / 4, b / 2, b / 2};
+    dot.atkT = 0;
+    dot.numMax = 1;
+    const int64_t full = dot.hp;
+    ASSERT_GT(full, 1);
+    addenm(levels[0].enm, dot);
+    addenm(levels[0].enm, dot);
+
+    // A lightning shot strikes enemy 0, which survives: the chain starts.
+    xweap s;
+    s.nm = "test shot";
+    s.dmg = 1;
+    s.lightning = true;
+    s.rec = s.crec = levels[0].enm[0].crec;
+    projPL.push_back(s);
+    projEnmCollis(0, 0);
+    projPL.clear();
+    ASSERT_EQ(lightningEnm.size(), 3u);
+    ASSERT_EQ(lightningCount, fps / 3);
+
+    frame();
+    levels[0].enm[1].off = true;
+    levels[0].enm[2].atkT = 2;  // splits in the next enemy pass
+    fx.clear();
+    frame();
+    ASSERT_EQ(levels[0].enm.size(), 3u);
+    ASSERT_EQ(levels[0].enm[1].numMax, 0) << "the splitter closed up to place 1";
+    frame(fps / 3 + 1);
+    ASSERT_TRUE(lightningEnm.empty());
+    ASSERT_EQ(levels[0].enm.size(), 3u);
+    EXPECT_EQ(levels[0].enm[1].hp, full - 1) << "the chained smudge";
+    EXPECT_EQ(levels[0].enm[2].hp, full) << "the copy was never chained";
+    EXPECT_EQ(levels[0].enm[2].hpT, 0);
 }

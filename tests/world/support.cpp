@@ -106,7 +106,7 @@ int64_t WorldTest::addenemy(float x, float y, int64_t hp) {
     e.stat = true;
     e.spd = 0;
     e.dirX = e.dirY = 0;
-    levels[0].enm.push_back(e);
+    addenm(levels[0].enm, e);
     levels[0].enNum++;
     return static_cast<int64_t>(levels[0].enm.size()) - 1;
 }
