@@ -132,12 +132,12 @@ TEST_F(Hits, StrikesAndKillsSetOffWhatTheirRulesSay) {
              for (const Place &p : places) {
                  const int64_t i = Hits::addenemy("skeleton", p.at);
                  Hits::en(i).hp = 50;
-                 if (p.in) want.push_back(i);
+                 if (p.in) want.push_back(Hits::en(i).serial);
              }
              xweap s = weaponnamed("kitchen knife");
              s.lightning = true;
              const int64_t struck = strike(s, "skeleton", 50);
-             want.push_back(struck);
+             want.push_back(Hits::en(struck).serial);
              EXPECT_EQ(lightningEnm, want);
              lightningEnm.clear();
          }},
