@@ -197,7 +197,12 @@ void makelevel() {
         if (savestore()) saveT = fps * 2;
     }
 
+    // Whatever the hero carried out of a chest the game filled is his from
+    // here on, wherever he keeps it: a mark left on a quick slot would follow
+    // the item into a later chest and leave it behind there.
     for (xitm &it : pl.invn) it.noChestMove = false;
+    for (xitm &it : pl.quik) it.noChestMove = false;
+    for (xitm &it : pl.art) it.noChestMove = false;
 
     if (levNumDis > 0 && !levels.empty() && levels[levNum].enNum == 0 && !bosson) {
         pl.xp += 100;
