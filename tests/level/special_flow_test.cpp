@@ -164,3 +164,30 @@ TEST_F(SpecialFlow, AMapAtLevelTenLeadsThroughTheTreasureRoomToTheBossLevel) {
     play(30);
     EXPECT_EQ(levels[levNum].enm[0].nm, boss.nm);
 }
+
+TEST_F(SpecialFlow, StairsTheBossLeavesUnderTheHeroCountDownAndTakeHimHome) {
+    atlevelten(29);
+    play(30);
+    // In by the real stairs, whose wait ended at 0 there.
+    climbstairs();
+    ASSERT_TRUE(bosson);
+    // He waits on the middle of the hall, where the stairs will appear.
+    const Vector2 middle = makecnt(levels[levNum].recs[0]);
+    pl.cnt = middle;
+    upplayerrec();
+    cams();
+    killboss();
+    bool under = false;
+    for (const xtile &t : levels[levNum].etc) under = under || (t.nm == "stairs" && CheckCollisionRecs(t.rec, pl.crec));
+    ASSERT_TRUE(under);
+    int f = 0;
+    while (f < fps * 4 && !baseon) {
+        pl.hp = pl.hpmax;
+        ASSERT_TRUE(runFrame());
+        f++;
+    }
+    EXPECT_TRUE(baseon) << "the stairs never took him";
+    EXPECT_EQ(f, fps * 2);
+    EXPECT_FALSE(bosson);
+    EXPECT_EQ(levNumDis, 1);
+}
