@@ -216,22 +216,22 @@ void resetartrules() {
     vineRing = batty = rollo = false;
 }
 
-bool takeoneart(const xitm &src) {
+bool takeoneart(const xitm &src, bool saymax) {
     const xartrow *r = findartrow(src.nm);
     if (!r) return true;
     if (artroom(*r) <= 0) {
-        if (r->kind == xartkind::backpack) admsg("inventory max", RED);
+        if (saymax && r->kind == xartkind::backpack) admsg("inventory max", RED);
         return false;
     }
     applyart(*r, 1, 1, false);
     return true;
 }
 
-int64_t takeartstack(const xitm &src, int64_t n) {
+int64_t takeartstack(const xitm &src, int64_t n, bool saymax) {
     const xartrow *r = findartrow(src.nm);
     if (!r) return n;
     const int64_t k = std::clamp<int64_t>(artroom(*r), 0, n);
-    if (r->kind == xartkind::backpack && k < n) admsg("inventory max", RED);
+    if (saymax && r->kind == xartkind::backpack && k < n) admsg("inventory max", RED);
     if (k == 0) return 0;
     applyart(*r, k, n, true);
     if (k < n) addtoart(src, k);
@@ -244,8 +244,8 @@ void creditart(const xitm &src, int64_t k) {
     admsg("collected artifact " + src.nm, MAGENTA);
 }
 
-bool storeart(const xitm &src, int64_t m, bool gatemax) {
-    PlaySound(audfx[121]);
+bool storeart(const xitm &src, int64_t m, bool gatemax, bool sound) {
+    if (sound) PlaySound(audfx[121]);
     if (!gatemax || msgT == 0) admsg("artifact > " + src.nm + " > max", RED);
     bool stored = false;
     const xslotfound same = checkInvnSameItm(src);

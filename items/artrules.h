@@ -44,14 +44,16 @@ void resetartrules();
 
 // One unit of src's kind: true when taken (its effect applied), false when
 // the hero is at the kind's limit (nothing changes but the "inventory max"
-// line of "backpack").
-bool takeoneart(const xitm &src);
+// line of "backpack", left out when saymax is false).
+bool takeoneart(const xitm &src, bool saymax = true);
 // n units of src's kind at once: returns k, the units taken (0 to n). When
 // some but not all are taken they are credited to pl.art here, silently.
-int64_t takeartstack(const xitm &src, int64_t n);
+// "backpack" says "inventory max" for the units refused, unless saymax is false.
+int64_t takeartstack(const xitm &src, int64_t n, bool saymax = true);
 // k taken units go to pl.art, with the sound and the magenta line.
 void creditart(const xitm &src, int64_t k);
 // m refused units go to the backpack: onto its first stack of the name, else
 // into the free slot. False when there was no room (nothing stored). The
-// "> max" line is gated by msgT unless gatemax is false.
-bool storeart(const xitm &src, int64_t m, bool gatemax = true);
+// "> max" line is gated by msgT unless gatemax is false; the refusal sound
+// plays unless sound is false.
+bool storeart(const xitm &src, int64_t m, bool gatemax = true, bool sound = true);

@@ -17,25 +17,29 @@ enum class xartpath { single, stack };
 // Applies the rules to src; returns true when the source is to be emptied,
 // else sets left to the units it keeps. The floor's gate ends at half a second on both
 // paths, the chest's only on the stack path, where the chest's single-unit
-// refusal always names the cap.
+// refusal always names the cap. The hero may stand on a refused artifact for
+// many frames, so on the floor the refusal's sound and its "inventory max"
+// come only while the gate is open, as the floor's other notices do; a chest
+// slot answers each click.
 bool takeart(const xitm &src, bool chest, int64_t &left) {
+    const bool speak = chest || msgT == 0;
     left = src.numof;
     if (src.numof <= 1) {
-        if (takeoneart(src)) {
+        if (takeoneart(src, speak)) {
             creditart(src, 1);
             return true;
         }
-        const bool stored = storeart(src, 1, !chest);
+        const bool stored = storeart(src, 1, !chest, speak);
         if (!chest) msgT = fps / 2;
         return stored;
     }
     const int64_t n = src.numof;
-    const int64_t k = takeartstack(src, n);
+    const int64_t k = takeartstack(src, n, speak);
     if (k == n) {
         creditart(src, n);
         return true;
     }
-    const bool stored = storeart(src, n - k);
+    const bool stored = storeart(src, n - k, true, speak);
     msgT = fps / 2;
     left = n - k;
     return stored;

@@ -49,6 +49,8 @@ void emitlandmine() {
     t.img = etc[150];
     t.rec = squareon(pl.cnt, b / 2);
     t.crec = t.rec;
+    // The blinking light and the blast stand on the centre.
+    t.cnt = makecnt(t.rec);
     laytrap(t);
     landmineT = fps * 7;
 }
@@ -59,6 +61,8 @@ void emitbeartrap() {
     t.img = anm[86].rec;
     t.rec = squareon(pl.cnt, b + bq);
     t.crec = {t.rec.x + 8, t.rec.y + 12, t.rec.width - 16, 20};
+    // The snap is drawn over the centre.
+    t.cnt = makecnt(t.rec);
     laytrap(t);
     beartrapT = (12 - 2 * static_cast<int32_t>(beartrapnum)) * fps;
 }

@@ -176,13 +176,17 @@ void timers() {
     if (quailT > 0) quailT--;
     if (down2(beartrapT)) emitbeartrap();
     if (reviveT > 0) reviveT--;
-    if (down2(steroidsT)) stats.str = stats.str2;
+    // Both boosts hold strength at 5 and share its saved copy: strength comes
+    // back only when the last of them ends. A timer that has acted stands at
+    // 1 for its last frame; the power boost's is not lowered yet when the
+    // steroids' is.
+    if (down2(steroidsT) && powerT < 2) stats.str = stats.str2;
     if (down2(powerT)) {
         stats.dex = stats.dex2;
         stats.int_ = stats.int2;
         stats.luk = stats.luk2;
         stats.per = stats.per2;
-        stats.str = stats.str2;
+        if (steroidsT < 2) stats.str = stats.str2;
     }
     if (inflictT > 0) inflictT--;
     if (down2(teleportT)) teleport();

@@ -8,6 +8,7 @@
 #include "enemies/enemies.h"
 #include "items/items.h"
 #include "items/timers.h"
+#include "items/world_needs.h"
 #include "shell/anim.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -111,6 +112,10 @@ void resetlevelstate() {
     teleportT = 0;
     telBase = telCntr = false;
     toptxT = 0;
+    // The stairs' wait starts full in every level. The stairs just taken
+    // leave it at 0, and stairs laid under the hero (a dead boss's) would
+    // count on below 0 and never act.
+    exitPauseT = fps * 2;
 }
 
 void greet() {
@@ -197,7 +202,12 @@ void makelevel() {
         if (savestore()) saveT = fps * 2;
     }
 
+    // Whatever the hero carried out of a chest the game filled is his from
+    // here on, wherever he keeps it: a mark left on a quick slot would follow
+    // the item into a later chest and leave it behind there.
     for (xitm &it : pl.invn) it.noChestMove = false;
+    for (xitm &it : pl.quik) it.noChestMove = false;
+    for (xitm &it : pl.art) it.noChestMove = false;
 
     if (levNumDis > 0 && !levels.empty() && levels[levNum].enNum == 0 && !bosson) {
         pl.xp += 100;

@@ -120,4 +120,7 @@ Color shcol() { return Fade(BLACK, 0.7f); }
 
 std::vector<xmsg> msg;
 
-void admsg(const std::string &txt, Color col) { msg.push_back({txt, col}); }
+void admsg(const std::string &txt, Color col) {
+    msg.push_back({txt, col});
+    if (msg.size() > msgMax) msg.erase(msg.begin() + 1);
+}

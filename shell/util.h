@@ -6,6 +6,7 @@
 // the clock at start-up, and tests pin it with seedrand().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,8 +66,13 @@ struct xmsg {
     std::string txt;
     Color col;
 };
-// The sidebar's lines, newest last; emptied at every level change.
+// The sidebar's lines, newest last; emptied at every level change. The
+// sidebar shows the newest ten and never entry 0, so the list keeps entry 0
+// and the newest lines up to msgMax in all: a long stay in one level cannot
+// grow it, and only the newest lines may be read.
 extern std::vector<xmsg> msg;
-// Adds a line. No once-a-second gate here: callers that could fire every
-// frame keep their own (msgT).
+inline constexpr size_t msgMax = 24;
+// Adds a line, dropping the oldest after entry 0 once the list is full. No
+// once-a-second gate here: callers that could fire every frame keep their
+// own (msgT).
 void admsg(const std::string &txt, Color col);

@@ -111,9 +111,11 @@ void tochest(int64_t slot) {
         return;
     }
     xitm &it = pl.invn[static_cast<size_t>(slot)];
+    // What the hero puts in goes to the store room at the level change; the
+    // generator's own stacks stay behind, so his never joins one of them.
     std::vector<xitm> &chest = levels[static_cast<size_t>(levNum)].chst[0].itm;
     for (xitm &c : chest) {
-        if (c.nm == it.nm) {
+        if (c.nm == it.nm && !c.noChestMove) {
             c.numof += it.numof;
             it = xitm{};
             return;
@@ -127,6 +129,7 @@ void tochest(int64_t slot) {
     }
     PlaySound(audfx[40]);
     chest[static_cast<size_t>(free.num)] = it;
+    chest[static_cast<size_t>(free.num)].noChestMove = false;
     it = xitm{};
 }
 

@@ -1,6 +1,8 @@
 // The save slots. A slot file is rewritten whole through a temporary file and
 // a rename, so a failed or cut write leaves the old slot as it was; a store
-// room lost to a half-written file would be lost for good.
+// room lost to a half-written file would be lost for good. The rename itself
+// lives in the folder, which is synced after it: until then a power cut may
+// bring back the old slot.
 #include "ui/saves.h"
 
 #include <cerrno>
@@ -19,6 +21,7 @@ int64_t currentSave;
 bool save1, save2, save3;
 std::vector<xitm> savestore1, savestore2, savestore3;
 ssize_t (*savewrite)(int fd, const void *buf, std::size_t n) = ::write;
+int (*savesync)(int fd) = ::fsync;
 
 namespace {
 
@@ -31,6 +34,18 @@ std::vector<xitm> &findslotlist(int64_t num) { return num == 1 ? savestore1 : nu
 void printsyserror(const std::string &what, int err) {
     std::printf("%s: %s\n", what.c_str(), std::strerror(err));
     std::fflush(stdout);
+}
+
+// Syncs the save folder, so that a rename in it outlasts a power cut. A file
+// system that cannot sync a folder says so; that is no failure of the save.
+// Returns 0, else the errno of the step that failed.
+int syncfolder() {
+    const int dir = open("save", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return errno;
+    int err = 0;
+    if (savesync(dir) != 0 && errno != EINVAL && errno != ENOTSUP) err = errno;
+    if (close(dir) != 0 && err == 0) err = errno;
+    return err;
 }
 
 // Writes text as slot num's file through a temporary file beside it. Returns
@@ -63,13 +78,16 @@ int writeslotfile(int64_t num, const std::string &text) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (err == 0 && fsync(fd) != 0) err = errno;
+    if (err == 0 && savesync(fd) != 0) err = errno;
     if (close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {
         printsyserror(path, err);
         unlink(tmp.c_str());
+        return err;
     }
+    err = syncfolder();
+    if (err != 0) printsyserror("save", err);
     return err;
 }
 
@@ -157,4 +175,5 @@ void resetsaves() {
     savestore2.clear();
     savestore3.clear();
     savewrite = ::write;
+    savesync = ::fsync;
 }

@@ -52,6 +52,9 @@ void loadslotstore(int64_t num);
 
 // The slot files are written through this; tests put a failing one in.
 extern ssize_t (*savewrite)(int fd, const void *buf, std::size_t n);
+// A written slot file, and the save folder after its rename, are synced
+// through this; tests put a recording or failing one in.
+extern int (*savesync)(int fd);
 
 // The start-up values of the slots' state.
 void resetsaves();

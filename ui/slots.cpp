@@ -55,7 +55,11 @@ void storeinchest(size_t i) {
         admsg("no free chest slots", RED);
         return;
     }
-    levels[static_cast<size_t>(levNum)].chst[0].itm[static_cast<size_t>(free.num)] = pl.quik[i];
+    // Stored by the hero, so it goes to the store room at the level change,
+    // even when it came out of a generated chest.
+    xitm &slot = levels[static_cast<size_t>(levNum)].chst[0].itm[static_cast<size_t>(free.num)];
+    slot = pl.quik[i];
+    slot.noChestMove = false;
     pl.quik[i] = xitm{};
     PlaySound(audfx[7]);
 }

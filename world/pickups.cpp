@@ -130,12 +130,13 @@ void takeweapon(xweap &slot, size_t k) {
 // one on the floor comes into its place the next frame.
 void swapweapon() {
     const int32_t gate = msgT;
-    const size_t before = msg.size();
+    const bool held = !pl.wp2.nm.empty();
     dropweap(0, 1);
-    if (!pl.wp2.nm.empty() && msg.size() > before) {
-        // Refused: contact repeats every frame, so the refusal is said at
-        // most once a second.
-        if (gate != 0) msg.resize(before);
+    if (held && !pl.wp2.nm.empty()) {
+        // Refused, and the refusal is the newest line (the list's length
+        // says nothing once it is full). Contact repeats every frame, so the
+        // refusal is said at most once a second.
+        if (gate != 0) msg.pop_back();
         else msgT = fps;
     }
 }

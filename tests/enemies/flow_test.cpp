@@ -173,6 +173,7 @@ TEST(EnemyFlow, HeroWalkingUpToEachEnemy) {
     order.push_back("fire");
     size_t target = 0;
     int64_t since = 0;
+    bool burnline = false;  // looked for each frame: the list keeps only its newest lines
     for (int64_t f = 0; f < 7000; f++) {
         const int64_t i = findnamed(order[target % order.size()]);
         if (i < 0 || since > 240 ||
@@ -189,13 +190,14 @@ TEST(EnemyFlow, HeroWalkingUpToEachEnemy) {
         burnone(f);
         checkedframe(seen, f);
         if (HasFatalFailure()) return;
+        burnline = burnline || hasmsg("burning...") || hasmsg("oven glove saves burn");
     }
     for (const std::string &s : kShots) EXPECT_TRUE(seen.shots.count(s)) << s;
     EXPECT_TRUE(seen.robotring);
     EXPECT_TRUE(seen.jerseycloud);
     EXPECT_GT(seen.hplost, 0);
     EXPECT_TRUE(seen.burned);
-    EXPECT_TRUE(hasmsg("burning...") || hasmsg("oven glove saves burn"));
+    EXPECT_TRUE(burnline);
     EXPECT_TRUE(seen.carrotgone);
     EXPECT_GE(seen.maxblackdots, 50);
 }

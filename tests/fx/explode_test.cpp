@@ -158,6 +158,7 @@ TEST_F(FxTest, OvenGlovesSaveTheHeroOnRollsUpToTheirNumber) {
             seedrand(seed);
             const int64_t roll = roll6();
             seedrand(seed);
+            msg.clear();  // the list keeps only its newest lines: each case starts it afresh
             newmsgs();
             addfx(blast("balloonexplode", pl.cnt));
             upper();

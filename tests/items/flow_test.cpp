@@ -36,14 +36,16 @@ TEST(ItemFlow, TheHeroWalksOverEveryItemRowDropsOneAndDrinksFromTheNumberKeys) {
     upinven();
 
     std::vector<int64_t> refusals;  // frames of the full-backpack line
-    size_t seen = msg.size();
     int64_t frame = 0;
     while (pl.cnt.x < start.x + b2 + b * static_cast<float>(itmlist.size()) + b2) {
         movehero({pl.cnt.x + 2, pl.cnt.y});
+        // The list keeps only its newest lines: each frame's are read, then
+        // let go.
+        msg.clear();
         runFrame();
         frame++;
-        for (; seen < msg.size(); seen++)
-            if (msg[seen].txt == "inventory full > drop, stack or use") refusals.push_back(frame);
+        for (const xmsg &m : msg)
+            if (m.txt == "inventory full > drop, stack or use") refusals.push_back(frame);
     }
 
     // every artifact went to his list (the "backpack" one adding a slot);

@@ -84,7 +84,9 @@ TEST(ItemProperty, RandomActionsOverManySeedsLoseNothing) {
             rltest::releaseAll();
             const int64_t xp0 = pl.xp;
             const std::string before = snapshot();
-            const size_t msgs = msg.size();
+            // The list keeps only its newest lines: each action starts it
+            // afresh, so every line it adds is seen.
+            msg.clear();
             bool direct = true;
             const int64_t action = run.below(12);
             switch (action) {
@@ -143,7 +145,7 @@ TEST(ItemProperty, RandomActionsOverManySeedsLoseNothing) {
             }
             if (direct) {
                 checkshape(where + " after the action");
-                for (size_t m = msgs; m < msg.size(); m++)
+                for (size_t m = 0; m < msg.size(); m++)
                     if (refusedline(msg[m].txt)) {
                         ASSERT_EQ(snapshot(), before) << where << " " << msg[m].txt;
                     }

@@ -2,6 +2,7 @@
 // timer, cool-down, sounds and lines, and what it makes.
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,37 @@ TEST_F(Timed, SteroidsDuringThePowerBoostGiveBackTheHerosOwnStrength) {
     EXPECT_EQ(powerT, 0);
     EXPECT_EQ(steroidsT, 0);
     EXPECT_EQ(stats.str, 2);
+}
+
+TEST_F(Timed, StrengthStaysRaisedUntilTheLastStrengthBoostEnds) {
+    for (const bool steroidsfirst : {true, false}) {
+        SCOPED_TRACE(steroidsfirst ? "the steroids end first" : "the power ends first");
+        SetUp();
+        stats.str = stats.str2 = 2;
+        stats.dex = stats.dex2 = 1;
+        const char *order[2] = {"steroids", "scroll of power"};
+        if (!steroidsfirst) std::swap(order[0], order[1]);
+        for (const char *nm : order) {
+            pl.mana = 5;
+            pl.quik[0] = itemnamed(nm);
+            useitm(0, 1);
+            for (int k = 0; k < fps * 10; k++) timers();
+        }
+        // Each boost acts when its timer is lowered from 2: while either has
+        // that still to come, strength holds at 5.
+        int64_t dropped = 0, firstdex = -1;
+        for (int k = 0; k < fps * 30 && (steroidsT > 0 || powerT > 0); k++) {
+            timers();
+            if ((steroidsT > 1 || powerT > 1) && stats.str != 5) dropped++;
+            if (firstdex < 0 && stats.dex == 1) firstdex = k;
+        }
+        EXPECT_EQ(dropped, 0);
+        EXPECT_EQ(steroidsT + powerT, 0);
+        EXPECT_EQ(stats.str, 2);
+        // The power's other stats come back at its own end, whichever ends first.
+        EXPECT_EQ(stats.dex, 1);
+        EXPECT_EQ(firstdex, steroidsfirst ? fps * 20 - 2 : fps * 10 - 2);
+    }
 }
 
 }  // namespace

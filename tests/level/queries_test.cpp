@@ -23,8 +23,11 @@ xtile tileat(Rectangle r, const char *nm = "", bool solid = false) {
     return t;
 }
 
-// One level with the given walls as the current one; the hero far away.
+// One level with the given walls as the current one; the hero far away, and
+// no frame time added to the steps tested (a flow test run before may leave
+// one).
 x1scr &uselevel(std::vector<Rectangle> walls = {}) {
+    delta = 0;
     levels.clear();
     levels.emplace_back();
     for (const Rectangle &w : walls) levels[0].walls.push_back(tileat(w));

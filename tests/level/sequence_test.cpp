@@ -18,10 +18,6 @@
 
 namespace {
 
-bool hasline(const std::string &txt) {
-    return std::any_of(msg.begin(), msg.end(), [&](const xmsg &m) { return m.txt == txt; });
-}
-
 int64_t storecount(const std::string &nm) {
     int64_t n = 0;
     for (const xitm &s : storeItm)

@@ -24,81 +24,6 @@
 
 namespace {
 
-void play(int n) {
-    for (int k = 0; k < n; k++) ASSERT_TRUE(runFrame());
-    ASSERT_EQ(levels.size(), 1u);
-}
-
-// The exit stairs, walked up to and stood on in the real loop until the level
-// changes (two seconds).
-void takestairs() {
-    Vector2 st = cnt;
-    bool found = false;
-    for (const xtile &t : levels[levNum].etc)
-        if (t.nm == "stairs") {
-            st = makecnt(t.rec);
-            found = true;
-        }
-    ASSERT_TRUE(found);
-    const int64_t hp = pl.hp;
-    auto stand = [](Vector2 p) {
-        pl.cnt = p;
-        upplayerrec();
-        cams();
-    };
-    stand({st.x + b3, st.y});
-    ASSERT_TRUE(runFrame());
-    stand(st);
-    const int64_t shown = levNumDis;
-    const bool boss = bosson;
-    for (int f = 1; f <= fps * 2; f++) {
-        pl.hp = hp;
-        ASSERT_TRUE(runFrame());
-        const bool changed = levNumDis != shown || bosson != boss || baseon;
-        if (changed) {
-            ASSERT_EQ(f, fps * 2);
-            return;
-        }
-    }
-    FAIL() << "the stairs did not change the level";
-}
-
-// The camp's way to the dungeon: the figure walks right into "to the
-// dungeon" and the portal plays in the real loop until the level takes over.
-void leavecamp() {
-    ASSERT_TRUE(baseon);
-    size_t door = 0;
-    while (door < base.nm.size() && base.nm[door] != "to the dungeon") door++;
-    ASSERT_LT(door, base.nm.size());
-    const Rectangle in = base.carec[door];
-    pl2.cnt = {in.x - pl2.rec.width, in.y + in.height / 2};
-    upplayerrec();
-    rltest::live().keys[KEY_D] = true;
-    for (int k = 0; k < 100 && !exitcollis; k++) ASSERT_TRUE(runFrame());
-    rltest::live().keys[KEY_D] = false;
-    ASSERT_TRUE(exitcollis);
-    for (int k = 0; k < 600 && baseon; k++) ASSERT_TRUE(runFrame());
-    ASSERT_FALSE(baseon);
-}
-
-// The boss's hit points run out and the boss update carries out its death in
-// the next frame of the real loop: its number on the kill list, the stairs
-// and the reward chest (whose items stay behind). No key has been won, so
-// this one is the first and the game goes on.
-void killboss() {
-    bosskey1 = bosskey2 = bosskey3 = false;
-    levels[levNum].enm[0].hp = 0;
-    ASSERT_TRUE(runFrame());
-    ASSERT_TRUE(levels[levNum].enm[0].off);
-    EXPECT_TRUE(bosskey1);
-    EXPECT_FALSE(bosskey2);
-    bosskey1 = false;
-}
-
-bool hasline(const std::string &txt) {
-    return std::any_of(msg.begin(), msg.end(), [&](const xmsg &m) { return m.txt == txt; });
-}
-
 struct SpecialFlow : ::testing::Test {
     // Display level 10 built, the store room unlocked and empty, a fixed
     // dungeon track playing.
@@ -130,7 +55,7 @@ TEST_F(SpecialFlow, LevelTenToTheBossThenTheCampThenAMapToTheTreasureRoomAndBack
     play(30);
 
     // Level 10's stairs: the boss level, the boss track, the dungeon track kept.
-    takestairs();
+    climbstairs();
     EXPECT_TRUE(bosson);
     EXPECT_TRUE(bosslevon);
     EXPECT_EQ(levNumDis, 0);
@@ -147,7 +72,7 @@ TEST_F(SpecialFlow, LevelTenToTheBossThenTheCampThenAMapToTheTreasureRoomAndBack
     // The boss dies; its stairs lead to the camp with level 1 built.
     killboss();
     pl.hp = 1;
-    takestairs();
+    climbstairs();
     EXPECT_FALSE(bosson);
     EXPECT_FALSE(bosslevon);
     EXPECT_TRUE(baseon);
@@ -189,7 +114,7 @@ TEST_F(SpecialFlow, LevelTenToTheBossThenTheCampThenAMapToTheTreasureRoomAndBack
     for (xenm &e : levels[levNum].enm) e.off = true;
     levels[levNum].enNum = 0;
     const int64_t xp = pl.xp;
-    takestairs();
+    climbstairs();
     EXPECT_FALSE(treasureroom);
     EXPECT_TRUE(baseon);
     EXPECT_TRUE(pause_);
@@ -223,7 +148,7 @@ TEST_F(SpecialFlow, AMapAtLevelTenLeadsThroughTheTreasureRoomToTheBossLevel) {
 
     // The room's stairs show the camp and build the boss level behind it.
     pl2.cnt = {cnt.x + 100, cnt.y};
-    takestairs();
+    climbstairs();
     EXPECT_TRUE(baseon);
     EXPECT_TRUE(bosson);
     EXPECT_EQ(levNumDis, 0);
@@ -238,4 +163,31 @@ TEST_F(SpecialFlow, AMapAtLevelTenLeadsThroughTheTreasureRoomToTheBossLevel) {
     leavecamp();
     play(30);
     EXPECT_EQ(levels[levNum].enm[0].nm, boss.nm);
+}
+
+TEST_F(SpecialFlow, StairsTheBossLeavesUnderTheHeroCountDownAndTakeHimHome) {
+    atlevelten(29);
+    play(30);
+    // In by the real stairs, whose wait ended at 0 there.
+    climbstairs();
+    ASSERT_TRUE(bosson);
+    // He waits on the middle of the hall, where the stairs will appear.
+    const Vector2 middle = makecnt(levels[levNum].recs[0]);
+    pl.cnt = middle;
+    upplayerrec();
+    cams();
+    killboss();
+    bool under = false;
+    for (const xtile &t : levels[levNum].etc) under = under || (t.nm == "stairs" && CheckCollisionRecs(t.rec, pl.crec));
+    ASSERT_TRUE(under);
+    int f = 0;
+    while (f < fps * 4 && !baseon) {
+        pl.hp = pl.hpmax;
+        ASSERT_TRUE(runFrame());
+        f++;
+    }
+    EXPECT_TRUE(baseon) << "the stairs never took him";
+    EXPECT_EQ(f, fps * 2);
+    EXPECT_FALSE(bosson);
+    EXPECT_EQ(levNumDis, 1);
 }

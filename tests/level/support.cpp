@@ -10,6 +10,7 @@
 #include "camp/camp.h"
 #include "combat/combat.h"
 #include "content/content.h"
+#include "enemies/enemies.h"
 #include "rl_test.h"
 #include "support/game_env.h"
 #include "shell/app.h"
@@ -152,4 +153,79 @@ int64_t countoverlaps(const std::vector<Rectangle> &recs) {
             for (int64_t y = y0; y <= y1; y++) grid[key(x, y)].push_back(k);
     }
     return n;
+}
+
+void play(int n) {
+    for (int k = 0; k < n; k++) ASSERT_TRUE(runFrame());
+    ASSERT_EQ(levels.size(), 1u);
+}
+
+// The exit stairs, walked up to and stood on in the real loop until the level
+// changes (two seconds).
+void climbstairs() {
+    Vector2 st = cnt;
+    bool found = false;
+    for (const xtile &t : levels[levNum].etc)
+        if (t.nm == "stairs") {
+            st = makecnt(t.rec);
+            found = true;
+        }
+    ASSERT_TRUE(found);
+    const int64_t hp = pl.hp;
+    auto stand = [](Vector2 p) {
+        pl.cnt = p;
+        upplayerrec();
+        cams();
+    };
+    stand({st.x + b3, st.y});
+    ASSERT_TRUE(runFrame());
+    stand(st);
+    const int64_t shown = levNumDis;
+    const bool boss = bosson;
+    for (int f = 1; f <= fps * 2; f++) {
+        pl.hp = hp;
+        ASSERT_TRUE(runFrame());
+        const bool changed = levNumDis != shown || bosson != boss || baseon;
+        if (changed) {
+            ASSERT_EQ(f, fps * 2);
+            return;
+        }
+    }
+    FAIL() << "the stairs did not change the level";
+}
+
+// The camp's way to the dungeon: the figure walks right into "to the
+// dungeon" and the portal plays in the real loop until the level takes over.
+void leavecamp() {
+    ASSERT_TRUE(baseon);
+    size_t door = 0;
+    while (door < base.nm.size() && base.nm[door] != "to the dungeon") door++;
+    ASSERT_LT(door, base.nm.size());
+    const Rectangle in = base.carec[door];
+    pl2.cnt = {in.x - pl2.rec.width, in.y + in.height / 2};
+    upplayerrec();
+    rltest::live().keys[KEY_D] = true;
+    for (int k = 0; k < 100 && !exitcollis; k++) ASSERT_TRUE(runFrame());
+    rltest::live().keys[KEY_D] = false;
+    ASSERT_TRUE(exitcollis);
+    for (int k = 0; k < 600 && baseon; k++) ASSERT_TRUE(runFrame());
+    ASSERT_FALSE(baseon);
+}
+
+// The boss's hit points run out and the boss update carries out its death in
+// the next frame of the real loop: its number on the kill list, the stairs
+// and the reward chest (whose items stay behind). No key has been won, so
+// this one is the first and the game goes on.
+void killboss() {
+    bosskey1 = bosskey2 = bosskey3 = false;
+    levels[levNum].enm[0].hp = 0;
+    ASSERT_TRUE(runFrame());
+    ASSERT_TRUE(levels[levNum].enm[0].off);
+    EXPECT_TRUE(bosskey1);
+    EXPECT_FALSE(bosskey2);
+    bosskey1 = false;
+}
+
+bool hasline(const std::string &txt) {
+    return std::any_of(msg.begin(), msg.end(), [&](const xmsg &m) { return m.txt == txt; });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "level/level.h"
@@ -28,3 +29,20 @@ xreach floodfill(const x1scr &lev);
 
 // Pairs (i, j), i < j, of rectangles that overlap.
 int64_t countoverlaps(const std::vector<Rectangle> &recs);
+
+// Flows through the real loop, shared by the flow tests.
+// Frames of the real loop; the level stays one record.
+void play(int n);
+// The exit stairs, walked up to and stood on in the real loop until the level
+// changes (two seconds).
+void climbstairs();
+// The camp's way to the dungeon: the figure walks right into "to the
+// dungeon" and the portal plays in the real loop until the level takes over.
+void leavecamp();
+// The boss's hit points run out and the boss update carries out its death in
+// the next frame of the real loop: its number on the kill list, the stairs
+// and the reward chest. No key has been won, so this one is the first and
+// the game goes on.
+void killboss();
+// The sidebar holds the line.
+bool hasline(const std::string &txt);

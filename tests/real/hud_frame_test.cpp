@@ -155,8 +155,10 @@ TEST(HudFrame, PlayBossAndCharacterScreenScenesAtTwoSizes) {
         toptx = "a wooden chest";
         toptxT = 1000;
         saveT = 0;
+        // A long stay in the level: the sidebar keeps only the newest lines.
         msg.clear();
-        for (int i = 1; i <= 12; i++) admsg("message number " + std::to_string(i), i % 2 ? WHITE : GOLD);
+        admsg("", WHITE);
+        for (int i = 1; i <= 500; i++) admsg("message number " + std::to_string(i), i % 2 ? WHITE : GOLD);
         levMins = 5;
         levSecs = 7;
         for (size_t i = 0; i < levels[0].inf.size(); i += 2) levels[0].inf[i].vis = true;

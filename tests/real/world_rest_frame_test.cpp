@@ -1,9 +1,10 @@
 // The rest of the world pass on the real backend at 1920x1080: crates (one
-// flashing), a bear trap, a blinking mine, the teleporter pad with its digit,
-// both turrets, a gas cloud, a spiked moving wall, switches up and down, boss
-// 9 with its trail and hit flicker, both pets, floor items and weapons and an
-// open chest with its slot strip, read back from the render texture and kept
-// as world_rest_frame.png for a look.
+// flashing), a bear trap and a blinking mine as the hero's artifacts lay them,
+// the teleporter pad with its digit, both turrets, a gas cloud, a spiked
+// moving wall, switches up and down, boss 9 with its trail and hit flicker,
+// both pets, floor items and weapons and an open chest with its slot strip,
+// read back from the render texture and kept as world_rest_frame.png for a
+// look.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -20,6 +21,7 @@
 #include "content/content.h"
 #include "enemies/enemies.h"
 #include "items/items.h"
+#include "items/timers.h"
 #include "level/level.h"
 #include "raylib.h"
 #include "sdl/rl_sdl.h"
@@ -64,9 +66,17 @@ void furnish() {
         if (k == 1) c.hpT = 100000;
         lev.etc.push_back(c);
     }
-    lev.etc.push_back(prop("beartrap", anm[86].rec, {X(-3), Y(-4.5f), b + bq, b + bq}));
-    xtile mine = prop("landmine", etc[150], {X(-1), Y(-4), b / 2, b / 2});
-    lev.etc.push_back(mine);
+    // The bear trap and the mine as the hero's artifacts lay them, where he
+    // stood a moment ago.
+    const Vector2 here = pl.cnt;
+    pl.cnt = {X(-3) + (b + bq) / 2, Y(-4.5f) + (b + bq) / 2};
+    upplayerrec();
+    emitbeartrap();
+    pl.cnt = {X(-1) + b / 4, Y(-4) + b / 4};
+    upplayerrec();
+    emitlandmine();
+    pl.cnt = here;
+    upplayerrec();
     xtile pad = prop("teleporter", anm[88].rec, {pl.cnt.x - 40, pl.cnt.y - 40, 80, 80});
     pad.crec = {pad.rec.x + pad.rec.width / 3, pad.rec.y, pad.rec.width / 3, pad.rec.height};
     lev.etc.push_back(pad);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -280,6 +282,72 @@ TEST(Slots, FailedWriteLeavesTheOldSlotAndReportsIt) {
     EXPECT_TRUE(savestore());
     savewrite = ::write;
     EXPECT_EQ(readfile("save/1s.ave"), "104,9,");
+}
+
+namespace {
+// What each sync met: the save folder or a file, and what slot 1 held then.
+struct xsynced {
+    bool folder;
+    std::string slot;
+};
+std::vector<xsynced> g_synced;
+int g_folderfails = 0;  // the errno the folder's sync fails with, 0 for none
+int recordingsync(int fd) {
+    struct stat st {};
+    EXPECT_EQ(fstat(fd, &st), 0);
+    const bool folder = S_ISDIR(st.st_mode);
+    g_synced.push_back({folder, readfile("save/1s.ave")});
+    if (folder && g_folderfails != 0) {
+        errno = g_folderfails;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+}  // namespace
+
+TEST(Slots, TheFolderIsSyncedOnceTheNewSlotStandsInIt) {
+    xscratch scratch;
+    writefile("save/1s.ave", "43,3,");
+    currentSave = 1;
+    storeItm.assign(kStoreSlots, xitm{});
+    storeItm[0] = makestack(104, 9);
+    savesync = recordingsync;
+    g_synced.clear();
+    g_folderfails = 0;
+    EXPECT_TRUE(savestore());
+    // The data is synced while the old slot still stands, the folder after
+    // the rename put the new one in its place.
+    ASSERT_EQ(g_synced.size(), 2u);
+    EXPECT_FALSE(g_synced[0].folder);
+    EXPECT_EQ(g_synced[0].slot, "43,3,");
+    EXPECT_TRUE(g_synced[1].folder);
+    EXPECT_EQ(g_synced[1].slot, "104,9,");
+    // A clear goes the same way.
+    g_synced.clear();
+    save1 = true;
+    clearsave(1);
+    EXPECT_FALSE(save1);
+    ASSERT_EQ(g_synced.size(), 2u);
+    EXPECT_TRUE(g_synced[1].folder);
+    EXPECT_EQ(g_synced[1].slot, "777777777");
+
+    // A file system that cannot sync a folder: the save stands.
+    g_folderfails = EINVAL;
+    EXPECT_TRUE(savestore());
+    EXPECT_EQ(readfile("save/1s.ave"), "104,9,");
+    // A folder whose sync fails: reported like any failed save.
+    g_folderfails = EIO;
+    msg.clear();
+    testing::internal::CaptureStdout();
+    const bool saved = savestore();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(out.find(std::string("save: ") + std::strerror(EIO)), std::string::npos) << out;
+    ASSERT_FALSE(msg.empty());
+    EXPECT_EQ(msg.back().col.r, RED.r);
+    EXPECT_FALSE(std::filesystem::exists("save/1s.ave.tmp"));
+    savesync = ::fsync;
+    g_folderfails = 0;
 }
 
 TEST(Slots, ClearedSlotReadsAsNoSaveAndKeepsItsList) {

@@ -3,6 +3,8 @@
 // added since a test last looked.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -24,8 +26,11 @@ inline void calmscreens() {
 }
 
 // The texts of msg from index seen on; seen moves to the end. A list that
-// shrank (a new run) is read from its start.
+// shrank (a new run) is read from its start. A full list drops its oldest
+// lines, so its length no longer tells what is new: the case must look
+// sooner.
 inline std::vector<std::string> collectnewmsgs(size_t &seen) {
+    EXPECT_LT(msg.size(), msgMax) << "the sidebar's lines reached their bound between two looks";
     std::vector<std::string> out;
     if (seen > msg.size()) seen = 0;
     for (size_t i = seen; i < msg.size(); i++) out.push_back(msg[i].txt);

@@ -69,12 +69,9 @@ inline constexpr size_t kSoakMaxParticles = 2000;
 // Floor items and lying weapons of a level: the level's own few dozen plus
 // what crates, chests, kills and drops leave.
 inline constexpr size_t kSoakMaxFloorItems = 1000;
-// Sidebar messages: the sidebar shows the last ten, and the list empties at
-// each level change; within one level the repeatable notices are gated to one
-// a second and the rest follow single actions. The bound is therefore a rate:
-// a base plus a few lines per second spent in the level.
-inline constexpr size_t kSoakMsgBase = 200;
-inline constexpr size_t kSoakMsgPerSecond = 10;
+// Sidebar messages: the sidebar shows the last ten, and the list keeps only
+// a short tail of the newest lines however long the hero stays.
+inline constexpr size_t kSoakMaxMessages = msgMax;
 // The chain lightning's list of enemies: at most every enemy once.
 inline constexpr size_t kSoakMaxLightning = kSoakMaxEnemies;
 
@@ -561,8 +558,7 @@ inline std::vector<std::string> checksoak(const xsoak &s) {
     c.bounded(projEn.size(), kSoakMaxShotsEn, "the enemy shots");
     c.bounded(fx.size(), kSoakMaxEffects, "the effects");
     c.bounded(lightningEnm.size(), kSoakMaxLightning, "the chain lightning");
-    c.bounded(msg.size(), kSoakMsgBase + kSoakMsgPerSecond * static_cast<size_t>(s.levelFrames / fps),
-              "the messages");
+    c.bounded(msg.size(), kSoakMaxMessages, "the messages");
     for (size_t i = 0; i < projPL.size(); i++) c.shot(projPL[i], "friendly shot " + projPL[i].nm);
     for (size_t i = 0; i < projEn.size(); i++) c.shot(projEn[i], "enemy shot " + projEn[i].nm);
     for (size_t i = 0; i < fx.size(); i++) {
@@ -657,7 +653,6 @@ inline void notesoakvisits(xsoak &s) {
     if (scrW != 1920 || scrH != 1080) s.visits.insert("other resolution");
     if (s.wasGameover && !gameover && !endgame) s.visits.insert("new run");
     s.wasGameover = gameover;
-    // A level change empties the messages: the message bound starts over.
     // A new level is told from the old by its rooms and walls.
     std::string lev = std::to_string(levNumDis) + (bosson ? "b" : "") + (baseon ? "c" : "");
     if (!levels.empty()) {

@@ -15,6 +15,7 @@
 #include "items/timers.h"
 #include "level/level.h"
 #include "rl_test.h"
+#include "shell/app.h"
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "support.h"
@@ -231,6 +232,32 @@ TEST(FloorArt, ARefusedArtifactWithAFullBackpackStaysAndSpeaksOnce) {
     levels[0].itm[static_cast<size_t>(j)].off = true;
     collectart(j);
     EXPECT_EQ(levels[0].itm[static_cast<size_t>(j)].numof, 3);
+}
+
+TEST(FloorArt, StandingOnARefusedBackpackSpeaksOnceUntilTheHeroStepsAway) {
+    freshrun();
+    while (static_cast<int64_t>(pl.invn.size()) < invMax) pl.invn.push_back(xitm{});
+    fillbackpack();
+    const Vector2 spot = pl.cnt;
+    lay(art("backpack"));
+    const std::string refused = rltest::soundFile(audfx[121]);
+    auto refusals = [&] {
+        int64_t n = 0;
+        for (const rltest::AudioEvent &e : rltest::audioLog()) n += e.call == "PlaySound" && e.file == refused;
+        return n;
+    };
+    rltest::clearAudioLog();
+    for (int k = 0; k < fps * 2; k++) runFrame();
+    EXPECT_EQ(countmsg("inventory max"), 1);
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(levels[0].itm.size(), 1u) << "the backpack stays on the floor";
+    // Half a second away, and back on it: once more.
+    movehero(spot.x + b4, spot.y);
+    for (int k = 0; k < fps / 2 + 1; k++) runFrame();
+    movehero(spot.x, spot.y);
+    for (int k = 0; k < fps; k++) runFrame();
+    EXPECT_EQ(countmsg("inventory max"), 2);
+    EXPECT_EQ(refusals(), 2);
 }
 
 TEST(FloorArt, ASingleRolloIsTakenAndASecondGoesToTheBackpack) {

@@ -271,6 +271,31 @@ TEST_F(Hud, SidebarShowsTheNewestTenMessagesNeverEntryZero) {
     EXPECT_EQ(sideY, 150 + 20 + 10 + 2 * 20 + 80);
 }
 
+TEST_F(Hud, ALongStayKeepsTheHiddenFirstLineAndTheNewestTail) {
+    // In a regular level the hidden entry is the level's blank line, on the
+    // boss level the first line said: it stays hidden however many follow.
+    for (const std::string first : {"", "first"}) {
+        SCOPED_TRACE(first);
+        msg.clear();
+        admsg(first, WHITE);
+        for (int i = 1; i <= 1000; i++) admsg("line " + std::to_string(i), GREEN);
+        ASSERT_EQ(msg.size(), msgMax);
+        EXPECT_EQ(msg[0].txt, first);
+        for (size_t i = 1; i < msg.size(); i++) EXPECT_EQ(msg[i].txt, "line " + std::to_string(1001 - msgMax + i));
+        // The sidebar draws the ten newest, newest on top.
+        rltest::recordTextsAndShapes(true);
+        rltest::textDraws().clear();
+        drawsidebar();
+        std::vector<std::string> drawn;
+        for (const rltest::TextDraw &t : rltest::textDraws())
+            if (t.color.r == GREEN.r && t.color.g == GREEN.g && t.color.b == GREEN.b) drawn.push_back(t.text);
+        rltest::recordTextsAndShapes(false);
+        std::vector<std::string> want;
+        for (int i = 1000; i > 990; i--) want.push_back("line " + std::to_string(i));
+        EXPECT_EQ(drawn, want);
+    }
+}
+
 TEST_F(Hud, SidebarLines) {
     struct xclock {
         int64_t mins, secs;

@@ -4,13 +4,19 @@
 
 #include <string>
 
+#include "combat/combat.h"
+#include "content/content.h"
 #include "content/hero.h"
 #include "enemies/enemies.h"
 #include "items/artifacts.h"
+#include "items/artrules.h"
 #include "items/enemy_needs.h"
 #include "items/items.h"
+#include "items/timers.h"
 #include "level/level.h"
+#include "rl_test.h"
 #include "shell/anim.h"
+#include "shell/app.h"
 #include "shell/imgs.h"
 #include "shell/shell.h"
 #include "shell/util.h"
@@ -375,4 +381,88 @@ TEST_F(EnemyPass, LightBulbStunsTheWholeLevelWithinRangeButRenewsNoStun) {
     rltest::resetDrawStats();
     drawlightbulb();
     EXPECT_EQ(rltest::drawStats().shapes, 0);
+}
+
+TEST_F(EnemyPass, TrapsTheHeroLaysStandAndGoOffWhereTheyLie) {
+    struct xcase {
+        const char *artifact, *prop, *effect;
+        Rectangle blast;  // the effect's rectangle, from the trap's centre
+        int64_t hploss;
+    };
+    const xcase cases[] = {
+        {"landmine", "landmine", "landmineExplod", {-b5 / 2, -b5 / 2, b5, b5}, 2},
+        {"bear trap", "beartrap", "beartrap", {-b2, -b4, b4, b4}, 1},
+    };
+    auto findprop = [](const char *nm) -> const xtile * {
+        for (const xtile &t : levels[0].etc)
+            if (t.nm == nm) return &t;
+        return nullptr;
+    };
+    auto findfx = [](const char *nm) -> const xfx * {
+        for (const xfx &f : fx)
+            if (f.nm == nm) return &f;
+        return nullptr;
+    };
+    for (const xcase &c : cases) {
+        SCOPED_TRACE(c.artifact);
+        quietworld();
+        tvT = 0;  // enemies take their whole turn, traps included
+        landmine = false;
+        beartrapnum = 0;
+        landmineT = beartrapT = 0;
+        pl.art.clear();
+        // The hero, well away from the world's origin, walks onto the
+        // artifact; its timer lays the trap under him in the real loop.
+        const Vector2 spot{cnt.x + b3, cnt.y + b2};
+        pl.cnt = spot;
+        upplayerrec();
+        for (const xitm &row : itmlist)
+            if (row.nm == c.artifact) levels[0].itm.push_back(row);
+        ASSERT_EQ(levels[0].itm.size(), 1u);
+        levels[0].itm[0].rec = {spot.x - 8, spot.y - 8, 16, 16};
+        levels[0].itm[0].invis = false;
+        for (int k = 0; k < fps * 11 && !findprop(c.prop); k++) ASSERT_TRUE(runFrame());
+        ASSERT_NE(findprop(c.prop), nullptr) << "no trap laid";
+        const Vector2 at = makecnt(findprop(c.prop)->rec);
+        EXPECT_EQ(at.x, spot.x);
+        EXPECT_EQ(at.y, spot.y);
+        // A mine's light blinks two pixels above its middle.
+        if (std::string(c.prop) == "landmine") {
+            rltest::recordTextsAndShapes(true);
+            bool lit = false;
+            for (int k = 0; k < 20 && !lit; k++) {
+                ASSERT_TRUE(runFrame());
+                for (const rltest::ShapeDraw &s : rltest::shapeDraws())
+                    if (s.inCamera && s.color.r == RED.r && s.color.g == RED.g && s.bounds.width == 2) {
+                        lit = true;
+                        EXPECT_EQ(s.bounds.x, at.x - 1);
+                        EXPECT_EQ(s.bounds.y, at.y - 3);
+                    }
+            }
+            rltest::recordTextsAndShapes(false);
+            EXPECT_TRUE(lit);
+        }
+        // He walks off; an enemy steps on the trap, its feet (its body box)
+        // on the trap's middle.
+        pl.cnt = {spot.x + b10, spot.y};
+        upplayerrec();
+        int64_t e = addkind("worm", at);
+        const Vector2 feet = makecnt(enm(e).crec);
+        levels[0].enm.pop_back();
+        levels[0].enNum--;
+        e = addkind("worm", {2 * at.x - feet.x, 2 * at.y - feet.y});
+        const int64_t hp = enm(e).hp;
+        for (int k = 0; k < 30 && !findfx(c.effect); k++) ASSERT_TRUE(runFrame());
+        const xfx *blast = findfx(c.effect);
+        ASSERT_NE(blast, nullptr) << "the trap did not go off";
+        EXPECT_EQ(blast->rec.x, at.x + c.blast.x);
+        EXPECT_EQ(blast->rec.y, at.y + c.blast.y);
+        EXPECT_EQ(blast->rec.width, c.blast.width);
+        EXPECT_EQ(blast->rec.height, c.blast.height);
+        EXPECT_EQ(enm(e).hp, hp - c.hploss);
+    }
+    landmine = false;
+    beartrapnum = 0;
+    landmineT = beartrapT = 0;
+    pl.art.clear();
 }

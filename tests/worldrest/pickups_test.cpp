@@ -195,6 +195,14 @@ TEST_F(RestTest, SwapWithNoRoomIsRefusedOnceASecond) {
     frame(fps * 2);
     EXPECT_EQ(countmsg("no space nearby... move please "), 2);
     EXPECT_EQ(pl.wp2.nm, weap[2].nm);
+    // The same with the sidebar's list at its bound, where its length no
+    // longer grows with a line.
+    msg.clear();
+    admsg("", WHITE);
+    while (msg.size() < msgMax) admsg("earlier", WHITE);
+    msgT = 0;
+    frame(fps * 2);
+    EXPECT_EQ(countmsg("no space nearby... move please "), 2);
 }
 
 TEST_F(RestTest, WeaponsFillTheEmptyHandsThenASpareCell) {
