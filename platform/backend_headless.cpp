@@ -70,7 +70,6 @@ AudioItem *item(void *h) {
     return it == g_audio.end() ? nullptr : &it->second;
 }
 
-void countShape() { g_stats.shapes++; }
 void countShape(Rectangle bounds, Color color) {
     g_stats.shapes++;
     if (g_recordTexts) g_shapeDraws.push_back({bounds, color, g_inCamera, g_camera});
