@@ -3,7 +3,7 @@
 # Debian machine (run as root, or with sudo available). Only missing packages
 # are fetched.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libgtest-dev
+packages=(build-essential cmake ninja-build pkg-config libgtest-dev
           libsdl2-dev libsdl2-mixer-dev libstb-dev libvorbis-dev libepoxy-dev zlib1g-dev
           libgl1-mesa-dri libegl-mesa0)
 missing=()

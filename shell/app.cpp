@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -263,30 +264,59 @@ void makecameras() {
 namespace {
 
 // The game reads its assets relative to the folder it runs in; without its
-// atlas it could only show a black screen, so it stops and says where to run.
-// An atlas of another size (an older or a foreign picture) would put every
-// sprite rectangle on the wrong pixels or past the picture's edge: refused too.
+// atlas it could only show a black screen, so it stops and says where to run,
+// in one line. An atlas of another size (an older or a foreign picture) would
+// put every sprite rectangle on the wrong pixels or past the picture's edge:
+// refused too.
 [[noreturn]] void failnoatlas(const std::string &what) {
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     if (ec) home = "build/game";
     std::fprintf(stderr,
-                 "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png %s in %s.\n"
-                 "The game reads img/, fx/, music/ and shaders/ from the folder it runs in: run it from %s "
-                 "(build/game after a build), e.g. cd %s && ./pockleby\n",
+                 "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png %s in %s: run it from %s, the folder "
+                 "that holds its img/, fx/, music/ and shaders/ (cd %s && ./pockleby)\n",
                  what.c_str(), here.c_str(), home.c_str(), home.c_str());
-    CloseAudioDevice();
-    CloseWindow();
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+    if (IsWindowReady()) CloseWindow();
     std::exit(EXIT_FAILURE);
+}
+
+std::string checkatlassize(int64_t w, int64_t h) {
+    if (w == ATLAS_WIDTH && h == ATLAS_HEIGHT) return "";
+    return "is " + std::to_string(w) + "x" + std::to_string(h) + " pixels, not the " + std::to_string(ATLAS_WIDTH) +
+           "x" + std::to_string(ATLAS_HEIGHT) + " of this game's atlas,";
+}
+
+// "" when the atlas file is there, a PNG picture, and of the size its
+// rectangles were laid out for; else what is wrong with it. Asked before the
+// window opens or anything loads: run from the wrong folder, every other file
+// would be named missing before the one line that says what to do.
+std::string checkatlasfile() {
+    const char *path = "img/imgs.png";
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(st)) return "is missing";
+    if (!std::filesystem::is_regular_file(st)) return "is not a file";
+    unsigned char head[24] = {};
+    std::FILE *f = std::fopen(path, "rb");
+    if (f == nullptr) return "cannot be read";
+    const size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    // The signature, then the header chunk's length and type, width, height.
+    static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (got < sizeof head || std::memcmp(head, png, sizeof png) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return "is not a whole PNG picture";
+    auto be32 = [&](int at) {
+        return static_cast<int64_t>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    return checkatlassize(be32(16), be32(20));
 }
 
 // "" when the atlas loaded at the size its rectangles were laid out for.
 std::string checkatlas(Texture2D atlas) {
-    if (!IsTextureReady(atlas)) return "is missing or damaged";
-    if (atlas.width == ATLAS_WIDTH && atlas.height == ATLAS_HEIGHT) return "";
-    return "is " + std::to_string(atlas.width) + "x" + std::to_string(atlas.height) + " pixels, not the " +
-           std::to_string(ATLAS_WIDTH) + "x" + std::to_string(ATLAS_HEIGHT) + " of this game's atlas,";
+    if (!IsTextureReady(atlas)) return "is damaged";
+    return checkatlassize(atlas.width, atlas.height);
 }
 
 }  // namespace
@@ -299,6 +329,8 @@ void initialWindow() {
     renderTarget = LoadRenderTexture(scrW32, scrH32);
     notestep("render target");
     imgs = LoadTexture("img/imgs.png");
+    // Damaged (its loader has said how): stop before loading anything else.
+    if (imgs.id == 0) failnoatlas("is damaged");
     notestep("atlas");
     endimg = LoadTexture("img/end.png");
     helpimg = LoadTexture("img/help.png");
@@ -376,6 +408,7 @@ void startGame() {
     g_stepStart = Clock::now();
     resetstartvalues();
     init();
+    if (const std::string why = checkatlasfile(); !why.empty()) failnoatlas(why);
     // No multisampling: the world is drawn into the single-sampled render
     // target, and the screen gets only that target as one full-screen quad
     // and the overlay's upright panels and text, which it leaves all but unchanged; on a

@@ -93,7 +93,8 @@ int writeslotfile(int64_t num, const std::string &text) {
 
 enum class xreadresult { ok, missing, failed };
 
-// The whole file, or why not (printed as the reading error).
+// The whole file, or why not (printed as the reading error, unless the slot
+// was simply never written).
 xreadresult readslotfile(const std::string &path, std::string &text) {
     int err = 0;
     // Not blocking: a pipe in a slot's place must not stall the start-up.
@@ -122,6 +123,10 @@ xreadresult readslotfile(const std::string &path, std::string &text) {
         close(fd);
     }
     if (err == 0) return xreadresult::ok;
+    // A slot never written is the normal state of a fresh game: nothing to
+    // say. A name that is there but leads nowhere (a dangling link) is not.
+    struct stat here {};
+    if (err == ENOENT && lstat(path.c_str(), &here) != 0 && errno == ENOENT) return xreadresult::missing;
     std::printf("File reading error %s: %s\n", path.c_str(), std::strerror(err));
     std::fflush(stdout);
     return err == ENOENT ? xreadresult::missing : xreadresult::failed;
@@ -141,6 +146,9 @@ void clearsave(int64_t num) {
     if (writeslotfile(num, kCleared) == 0) findslotflag(num) = false;
 }
 
+// Each slot is read on its own: one that cannot be read must not hide the
+// saves after it, which the start screen would then offer as empty and the
+// next camp exit would write over.
 void readsaves() {
     const int64_t rows = static_cast<int64_t>(itmlist.size());
     for (int64_t num = 1; num <= 3; num++) {

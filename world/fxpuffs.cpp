@@ -1,5 +1,5 @@
 // The puffs that mark where something ended or appeared: the end puffs of
-// shots in eight colours, the nine boss death effects with their jittering
+// shots in eight colours and a pineapple's burst, the nine boss death effects with their jittering
 // glow, and the puffs of a summoned drop and an opened weapon crate. They
 // only draw and step their strip once through.
 #include <iterator>
@@ -20,6 +20,9 @@ const xfxlook kends[] = {
     {"brownWeapEnd", 179, 3, 20, ranBrown, 0.3f, 0.5f},   {"blueWeapEnd", 179, 3, 20, ranBlue, 0.3f, 0.5f},
     {"orangeWeapEnd", 179, 3, 20, ranOrange, 0.3f, 0.5f}, {"greyWeapEnd", 179, 3, 20, ranGrey, 0.3f, 0.5f},
     {"pinkWeapEnd", 179, 3, 20, ranPink, 0.3f, 0.5f},     {"yellowWeapEnd", 179, 3, 20, ranYellow, 0.3f, 0.5f},
+    // A pineapple's burst on the enemy it strikes: the end puff of its own
+    // shot's colour, over the grown shot.
+    {"pineapple", 179, 3, 20, ranYellow, 0.3f, 0.5f},
     {"summonitem", 108, 4, 5, nullptr, 0.4f, 0.7f},       {"weaponcrate", 181, 5, 20, ranOrange, 0.4f, 0.7f},
 };
 

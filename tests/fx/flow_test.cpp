@@ -65,6 +65,60 @@ TEST_F(FxTest, AUsedBombExplodesOnItsHundredEightiethFrameAndItsBlastIsDrawnThen
     EXPECT_EQ(en(e).hp, 7);
 }
 
+// The pineapple's burst: made by the hit in the friendly-shot pass, drawn by
+// the upper loop of the same frame over the shot in a flickering yellow with
+// its shadow, stepped along the puff strip and gone after its last picture.
+TEST_F(FxTest, APineappleHitBurstsOverTheShotAndEndsWithItsStrip) {
+    sturdy();
+    const Vector2 c{pl.cnt.x + b4, pl.cnt.y};
+    const size_t e = addenemy(c, 50);
+    xweap shot = weap[11];
+    ASSERT_EQ(shot.nm, "pineapple");
+    shot.rec = sq(c, b);
+    shot.crec = shot.rec;
+    shot.cnt = c;
+    shot.dirX = shot.dirY = 0;
+    projPL.push_back(shot);
+    const xanim &strip = anm[179];
+    alignframes();
+    rltest::recordTextureDraws(true);
+    frame();
+    ASSERT_EQ(countfx("pineapple"), 1);
+    EXPECT_LT(en(e).hp, 50);
+    Rectangle burst{};
+    for (const xfx &f : fx)
+        if (f.nm == "pineapple") burst = f.rec;
+    const Rectangle shadow{burst.x - 20, burst.y + 20, burst.width, burst.height};
+    int bodies = 0;
+    int lifetime = 1;
+    float lastpicture = 0;
+    for (;;) {
+        bool body = false;
+        for (const rltest::TextureDraw &d : rltest::textureDraws()) {
+            if (d.source.y != strip.rec.y || d.source.width != strip.W) continue;
+            if (drawnfrom({d}, d.source, shadow)) continue;
+            ASSERT_TRUE(drawnfrom({d}, d.source, burst));
+            EXPECT_GE(d.tint.r, 128);  // a yellow: red and green high, blue low
+            EXPECT_GE(d.tint.g, 128);
+            EXPECT_LT(d.tint.b, d.tint.g);
+            EXPECT_GE(d.tint.a, 76);  // faded to 0.3 to 0.5
+            EXPECT_LE(d.tint.a, 128);
+            lastpicture = std::max(lastpicture, d.source.x);
+            body = true;
+        }
+        bodies += body;
+        if (countfx("pineapple") == 0 || lifetime > 100) break;
+        rltest::textureDraws().clear();
+        frame();
+        lifetime++;
+    }
+    rltest::recordTextureDraws(false);
+    EXPECT_EQ(lifetime, 3 * static_cast<int>(strip.frames + 1));
+    EXPECT_EQ(bodies, lifetime);
+    EXPECT_EQ(lastpicture, strip.X + strip.W * strip.frames);
+    for (const xfx &f : fx) EXPECT_NE(f.nm, "pineapple") << "left in the list after it ended";
+}
+
 TEST_F(FxTest, ATeslaFieldSetOffByAKillSparesThatKillASecondDeath) {
     sturdy();
     tesla = true;

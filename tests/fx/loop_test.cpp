@@ -40,14 +40,14 @@ TEST_F(FxTest, EffectsEndedElsewhereAreSkippedAndNamesWithoutACaseLeftAlone) {
     xfx gone = makefx("bombExplode", sq({cnt.x + b3, cnt.y}, b8), 106);
     gone.off = true;
     addfx(gone);
-    addfx(makefx("pineapple", sq(cnt, b), 179));
+    addfx(makefx("nosuchthing", sq(cnt, b), 179));
     addfx(makefx("summonitem", sq(cnt, b), 108));
     fx.back().img.x = anm[108].X + anm[108].W * anm[108].frames;
     alignframes();
     upper(4);
     EXPECT_EQ(levels[0].enm[e].hp, 10);
     ASSERT_EQ(fx.size(), 1u);
-    EXPECT_EQ(fx[0].nm, "pineapple");
+    EXPECT_EQ(fx[0].nm, "nosuchthing");
     EXPECT_EQ(fx[0].img.x, anm[179].X);
     EXPECT_FALSE(fx[0].off);
 }
@@ -69,7 +69,7 @@ TEST_F(FxTest, DebugOutlinesOnlyWhileTheSwitchIsOn) {
     fx[0].below = true;
     fx[0].fade = 0.7f;
     addfx(makefx("landmineExplod", sq(cnt, b5), 57));
-    addfx(makefx("pineapple", sq(cnt, b), 179));
+    addfx(makefx("nosuchthing", sq(cnt, b), 179));
     rltest::resetDrawStats();
     ground();
     upper();

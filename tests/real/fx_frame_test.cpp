@@ -242,7 +242,7 @@ TEST_F(FxFrame, EndPuffsStripsBurstsAndBossDeaths) {
         {"switchfx", 180, b4},     {"potionfx", 188, b4},     {"frogexit", 82, b2},      {"beartrap", 87, b4},
         {"icedthfx", 189, b7},     {"frisbeedthfx", 190, b9}, {"spinnadthfx", 191, b7},  {"spzmandthfx", 192, b7},
         {"pyrodthfx", 193, b9},    {"zombodthfx", 194, b7},   {"battydthfx", 195, b7},   {"musheedthfx", 196, b7},
-        {"rollodthfx", 197, b6},
+        {"rollodthfx", 197, b6},   {"pineapple", 179, 2.5f * b},
     };
     int k = 0;
     for (const Row &r : rows) fx.push_back(made(r.nm, sq(cell(k++, 7, 4), r.side), r.row));

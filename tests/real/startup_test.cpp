@@ -1,6 +1,7 @@
 // Start-ups that cannot succeed, tried on the real game executable as a child
-// process: each must end quickly with a message on stderr and a failure code
-// rather than hang. Damaged sounds are named and the game plays on.
+// process: each must end quickly with a message and a failure code rather
+// than hang. Without its atlas the game says so in one line and nothing else.
+// Damaged sounds are named and the game plays on.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -29,12 +30,13 @@ struct xrun {
     bool exited = false;  // on its own, before the deadline
     int code = -1;
     double seconds = 0;
-    std::string err;
+    std::string out;  // standard output and error together, as a terminal shows them
 };
 
 // The game run in `dir` with the tests' environment changed by `env`
 // ("NAME=value" sets, "NAME" unsets). It is killed at `limit` seconds; once
-// stderr holds every one of `stopAt`, it is asked to quit (SIGTERM) instead.
+// its output holds every one of `stopAt`, it is asked to quit (SIGTERM)
+// instead.
 xrun runGame(const fs::path &dir, const std::vector<std::string> &env, double limit,
              const std::vector<std::string> &stopAt = {}) {
     std::vector<std::string> vars;
@@ -59,9 +61,8 @@ xrun runGame(const fs::path &dir, const std::vector<std::string> &env, double li
     const Clock::time_point t0 = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
+        dup2(pipefd[1], 1);
         dup2(pipefd[1], 2);
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 1);
         close(pipefd[0]);
         if (chdir(dir.c_str()) != 0) _exit(126);
         char *argv[] = {const_cast<char *>(exe.c_str()), nullptr};
@@ -81,11 +82,11 @@ xrun runGame(const fs::path &dir, const std::vector<std::string> &env, double li
         if (poll(&p, 1, killed ? 1000 : static_cast<int>(std::min(left, 0.2) * 1000) + 1) > 0) {
             char buf[4096];
             ssize_t n = read(pipefd[0], buf, sizeof buf);
-            if (n <= 0) break;  // the child's stderr closed: it has ended
-            r.err.append(buf, static_cast<size_t>(n));
+            if (n <= 0) break;  // the child's output closed: it has ended
+            r.out.append(buf, static_cast<size_t>(n));
         }
         bool all = !stopAt.empty();
-        for (const std::string &s : stopAt) all = all && r.err.find(s) != std::string::npos;
+        for (const std::string &s : stopAt) all = all && r.out.find(s) != std::string::npos;
         if (all && !asked) {
             kill(pid, SIGTERM);
             asked = true;
@@ -150,25 +151,87 @@ TEST(Startup, WithoutOpenGLOrADisplayEndsAtOnceWithAMessage) {
         EXPECT_TRUE(r.exited) << c.why << ": still running after 20 s";
         EXPECT_NE(r.code, 0) << c.why;
         EXPECT_LT(r.seconds, 10) << c.why;  // well under one on an idle machine
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.why << ", it said: " << r.err;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.why << ", it said: " << r.out;
         std::printf("%s: ended in %.2f s with code %d\n", c.why, r.seconds, r.code);
     }
 }
 
-TEST(Startup, WithoutItsAtlasSaysWhereToRun) {
+namespace {
+
+// Every line of `text` (its last ended by a line end).
+std::vector<std::string> linesof(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; at = end + 1, end = text.find('\n', at))
+        lines.push_back(text.substr(at, end - at));
+    if (at < text.size()) lines.push_back(text.substr(at) + " (no line end)");
+    return lines;
+}
+
+}  // namespace
+
+// Looked for before the window opens or anything else loads: the one line
+// that says what is wrong and where to run is all the game prints. A damaged
+// atlas is found when it loads, the first file of all: its loader's line and
+// the game's, and nothing after.
+TEST(Startup, WithoutItsAtlasSaysWhereToRunInOneLine) {
     const long whole = static_cast<long>(fs::file_size(kGame / "img/imgs.png"));
-    for (long keep : {-1L, 0L, whole / 2}) {
-        xplayground here({{"img/imgs.png", keep}});
+    const struct {
+        const char *why;
+        long keep;  // bytes of the atlas kept; -1 none
+        const char *stands;  // what stands in its place instead, if anything
+        const char *says;
+    } cases[] = {
+        {"missing", -1, "", "img/imgs.png is missing in "},
+        {"empty", 0, "", "img/imgs.png is not a whole PNG picture in "},
+        {"a folder in its place", -1, "folder", "img/imgs.png is not a file in "},
+        {"another picture", -1, "img/help.png", "pixels, not the "},
+        {"cut in half", whole / 2, "", "img/imgs.png is damaged in "},
+    };
+    const std::string tail = ": run it from " + kGame.string() + ", the folder that holds its img/, fx/, music/ and "
+                             "shaders/ (cd " + kGame.string() + " && ./pockleby)";
+    for (const auto &c : cases) {
+        // A sound left out too: stopped before anything else loads, the game
+        // never gets to name it.
+        xplayground here({{"img/imgs.png", c.keep}, {"fx/07.ogg", -1}});
+        const fs::path atlas = here.dir / "img/imgs.png";
+        if (std::string(c.stands) == "folder") {
+            fs::create_directory(atlas);
+        } else if (*c.stands) {
+            fs::create_symlink(kGame / c.stands, atlas);
+        }
         xrun r = runGame(here.dir, kUnseen, 20);
-        EXPECT_TRUE(r.exited) << keep << ": still running after 20 s";
-        EXPECT_NE(r.code, 0) << keep;
-        EXPECT_NE(r.err.find("img/imgs.png"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find(kGame.string()), std::string::npos) << "the folder to run from is not named: " << r.err;
+        EXPECT_TRUE(r.exited) << c.why << ": still running after 20 s";
+        EXPECT_NE(r.code, 0) << c.why;
+        EXPECT_LT(r.seconds, 10) << c.why;
+        const std::vector<std::string> lines = linesof(r.out);
+        const size_t expected = c.keep > 0 ? 2 : 1;
+        ASSERT_EQ(lines.size(), expected) << c.why << ", it said:\n" << r.out;
+        if (expected == 2) {
+            EXPECT_EQ(lines[0].rfind("TEXTURE: cannot load img/imgs.png: ", 0), 0u) << lines[0];
+        }
+        const std::string &last = lines.back();
+        EXPECT_EQ(last.rfind("Mr Pockleby Dungeon Adventure cannot start: img/imgs.png ", 0), 0u) << last;
+        EXPECT_NE(last.find(c.says), std::string::npos) << c.why << ": " << last;
+        EXPECT_NE(last.find(" in " + here.dir.string() + tail), std::string::npos) << c.why << ": " << last;
     }
-    // Run from somewhere else altogether: the same message.
+    // Run from somewhere else altogether: the same one line.
     xrun r = runGame(fs::temp_directory_path(), kUnseen, 20);
     EXPECT_NE(r.code, 0);
-    EXPECT_NE(r.err.find("run it from " + kGame.string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png is missing in " +
+                         fs::temp_directory_path().string() + tail + "\n");
+}
+
+// A fresh game's slots have never been written: nothing to say. A slot that
+// is there and cannot be read is named, in one line, and the game plays on.
+TEST(Startup, AFreshStartSaysNothingAndAnUnreadableSlotOneLine) {
+    for (const bool unreadable : {false, true}) {
+        xplayground here({});
+        if (unreadable) fs::create_directory(here.dir / "save/2s.ave");
+        xrun r = runGame(here.dir, kUnseen, 4);
+        EXPECT_FALSE(r.exited) << "ended on its own, saying: " << r.out;
+        EXPECT_EQ(r.out, unreadable ? "File reading error save/2s.ave: Is a directory\n" : "");
+    }
 }
 
 TEST(Startup, DamagedSoundsAndTracksAreNamedAndTheGamePlaysOn) {
@@ -176,8 +239,8 @@ TEST(Startup, DamagedSoundsAndTracksAreNamedAndTheGamePlaysOn) {
     xplayground here({{"fx/07.ogg", -1}, {"fx/08.ogg", 0}, {"fx/09.ogg", 100}, {"music/camp.ogg", track / 2}});
     const std::vector<std::string> named = {"fx/07.ogg", "fx/08.ogg", "fx/09.ogg", "music/camp.ogg"};
     xrun r = runGame(here.dir, kUnseen, 60, named);
-    for (const std::string &file : named) EXPECT_NE(r.err.find(file), std::string::npos) << file << ": " << r.err;
+    for (const std::string &file : named) EXPECT_NE(r.out.find(file), std::string::npos) << file << ": " << r.out;
     EXPECT_TRUE(r.exited) << "did not quit when asked";
-    EXPECT_EQ(r.code, 0) << r.err;  // asked to quit, it quits cleanly
-    EXPECT_EQ(r.err.find("fx/06.ogg"), std::string::npos) << "a whole sound was named: " << r.err;
+    EXPECT_EQ(r.code, 0) << r.out;  // asked to quit, it quits cleanly
+    EXPECT_EQ(r.out.find("fx/06.ogg"), std::string::npos) << "a whole sound was named: " << r.out;
 }

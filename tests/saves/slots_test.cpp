@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -115,7 +116,8 @@ TEST(Slots, HostileFilesLoadToASaneStoreRoomOrToNoSave) {
         testing::internal::CaptureStdout();
         readsaves();
         const std::string out = testing::internal::GetCapturedStdout();
-        const bool failedread = h.bytes == "<missing>" || h.bytes == "<dangling>" || h.end == xend::kept;
+        // A slot never written is the normal state and goes unsaid.
+        const bool failedread = h.bytes == "<dangling>" || h.end == xend::kept;
         EXPECT_EQ(out.find("File reading error save/1s.ave") != std::string::npos, failedread) << out;
 
         for (const xitm &it : savestore1) {
@@ -144,23 +146,29 @@ TEST(Slots, HostileFilesLoadToASaneStoreRoomOrToNoSave) {
     }
 }
 
-// A missing first slot hides neither of the others.
+// A first slot never written is not mentioned, one that cannot be read is;
+// neither hides the slots after it.
 TEST(Slots, EachSlotIsReadOnItsOwn) {
-    xscratch scratch;
-    writefile("save/2s.ave", "43,3,");
-    writefile("save/3s.ave", "");
-    markslot1();
-    save2 = save3 = false;
-    testing::internal::CaptureStdout();
-    readsaves();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind("File reading error"), 0u) << out;
-    EXPECT_FALSE(save1);
-    EXPECT_TRUE(save2);
-    ASSERT_EQ(savestore2.size(), 1u);
-    EXPECT_EQ(savestore2[0].nm, itmlist[43].nm);
-    EXPECT_TRUE(save3);
-    EXPECT_TRUE(savestore3.empty());
+    for (const char *first : {"<missing>", "<folder>"}) {
+        SCOPED_TRACE(first);
+        xscratch scratch;
+        makehostileslot(first);
+        writefile("save/2s.ave", "43,3,");
+        writefile("save/3s.ave", "");
+        save1 = save2 = save3 = false;
+        testing::internal::CaptureStdout();
+        readsaves();
+        const std::string out = testing::internal::GetCapturedStdout();
+        if (std::string(first) == "<missing>") EXPECT_EQ(out, "");
+        else EXPECT_EQ(out.rfind("File reading error save/1s.ave: "), 0u) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), out.empty() ? 0 : 1) << out;
+        EXPECT_FALSE(save1);
+        EXPECT_TRUE(save2);
+        ASSERT_EQ(savestore2.size(), 1u);
+        EXPECT_EQ(savestore2[0].nm, itmlist[43].nm);
+        EXPECT_TRUE(save3);
+        EXPECT_TRUE(savestore3.empty());
+    }
 }
 
 TEST(Slots, StoreRoomWithGapsIsWrittenAsPairsAndComesBackPacked) {

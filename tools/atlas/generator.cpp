@@ -1,11 +1,13 @@
-// The atlas generator: atlasgen <imgs.png> <layout.inc> <review dir>
-//
-// Lays out every picture (layout.cpp), paints each cell with its registered
-// painter (families/*.cpp, creatures/*.cpp), and writes the atlas, the table
-// the game reads, and two review sheets: the atlas at twice its size with the
-// row number beside each picture, and every strip with its frames side by side.
+// The atlas generator's work once the layout stands: paints each cell with
+// its registered painter (families/*.cpp, creatures/*.cpp), and writes the
+// atlas, the table the game reads, and two review sheets: the atlas at twice
+// its size with the row number beside each picture, and every strip with its
+// frames side by side.
+#include "generator.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "canvas.h"
@@ -115,29 +117,34 @@ void stripPreview(const xlayout &L, const Canvas &atlas, const std::string &path
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: atlasgen <imgs.png> <layout.inc> <review dir>\n");
-        return 2;
-    }
-    xlayout L;
-    std::string err;
-    if (!buildLayout(L, err)) {
-        std::fprintf(stderr, "atlasgen: %s\n", err.c_str());
-        return 1;
-    }
+std::vector<std::string> collectUnpainted(const xlayout &L) {
+    std::set<std::string> missing;
+    for (const xblock &b : L.blocks)
+        for (const xcell &c : b.cells)
+            if (!c.key.empty() && !findPainter(c.key)) missing.insert(c.key);
+    return {missing.begin(), missing.end()};
+}
+
+int runGenerator(const xlayout &L, const std::string &png, const std::string &inc, const std::string &review) {
+    // Every picture is painted for what it is: a strip without a painter of
+    // its own stops the build before anything is written, so no stand-in
+    // ever reaches the game.
+    const std::vector<std::string> unpainted = collectUnpainted(L);
+    for (const std::string &key : unpainted)
+        std::fprintf(stderr, "atlasgen: no painter for the strip %s: register one (tools/atlas/painters.h)\n",
+                     key.c_str());
+    if (!unpainted.empty()) return 1;
     Canvas atlas(L.width, L.height);
     paintAtlas(L, atlas);
     limitColours(atlas);
-    if (!writeIndexedPng(atlas, argv[1])) {
-        std::fprintf(stderr, "atlasgen: cannot write %s\n", argv[1]);
+    if (!writeIndexedPng(atlas, png)) {
+        std::fprintf(stderr, "atlasgen: cannot write %s\n", png.c_str());
         return 1;
     }
-    if (!writeLayoutInc(L, argv[2])) {
-        std::fprintf(stderr, "atlasgen: cannot write %s\n", argv[2]);
+    if (!writeLayoutInc(L, inc)) {
+        std::fprintf(stderr, "atlasgen: cannot write %s\n", inc.c_str());
         return 1;
     }
-    std::string review = argv[3];
     contactSheet(L, atlas, review + "/contact_sheet.png");
     stripPreview(L, atlas, review + "/strips.png");
     return 0;

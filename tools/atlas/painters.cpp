@@ -1,7 +1,5 @@
 #include "painters.h"
 
-#include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace {
@@ -16,27 +14,6 @@ std::map<std::string, entry> &registry() {
     return r;
 }
 
-// The stand-in creature: a shaded blob with eyes and feet that bobs and steps,
-// coloured from its key, so the sheet stays readable until the real painter
-// of that creature is registered.
-void silhouette(Canvas &c, const std::string &key, int x, int y, int w, int h, int frame, int count) {
-    uint32_t hv = 2166136261u;
-    for (char ch : key) hv = (hv ^ uint8_t(ch)) * 16777619u;
-    const ramp *ramps[] = {&pal::red, &pal::green, &pal::blue, &pal::purple, &pal::orange, &pal::teal, &pal::pink, &pal::brown};
-    const ramp &r = *ramps[hv % 8];
-    float t = count > 0 ? float(frame) / float(count) : 0.0f;
-    float bob = std::sin(t * 6.2831853f) * float(h) * 0.05f;
-    float cx = x + w * 0.5f, cy = y + h * 0.56f + bob;
-    float rx = w * 0.34f, ry = h * 0.3f;
-    // feet alternate
-    float step = std::sin(t * 6.2831853f) * w * 0.08f;
-    c.ellipse(cx - rx * 0.45f + step, y + h * 0.86f, w * 0.1f, h * 0.06f, r.shade);
-    c.ellipse(cx + rx * 0.45f - step, y + h * 0.86f, w * 0.1f, h * 0.06f, r.shade);
-    c.ball(cx, cy, rx, ry, r);
-    float ex = cx + rx * 0.35f, ey = cy - ry * 0.25f, er = std::max(1.0f, w * 0.07f);
-    c.disc(ex, ey, er, pal::white);
-    c.disc(ex + er * 0.4f, ey, std::max(0.6f, er * 0.5f), pal::ink);
-}
 }  // namespace
 
 PainterRegistration::PainterRegistration(const std::string &key, Painter p, int rank) {
@@ -68,10 +45,9 @@ void paintCell(Canvas &c, const std::string &key, int x, int y, int w, int h, in
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) c.set(i, j, pal::clear);
     c.clip(x, y, w, h);
-    if (const Painter *p = findPainter(key))
-        (*p)(c, x, y, w, h, frame, count);
-    else
-        silhouette(c, key, x, y, w, h, frame, count);
+    // A key without a painter stays clear; the generator refuses such keys
+    // before it paints anything.
+    if (const Painter *p = findPainter(key)) (*p)(c, x, y, w, h, frame, count);
     c.outline(x, y, w, h);
     c.clearClip();
 }

@@ -26,11 +26,10 @@
 //
 // All tools/atlas/families/*.cpp and tools/atlas/creatures/*.cpp are compiled
 // straight into the generator executable, so such registrations always run.
-// The highest rank registered under a key wins: the generator's own
-// placeholder silhouettes use rank 0 (PAINT_PLACEHOLDER), the generator's
-// families rank 1 (PAINT_FAMILY), the creature painters rank 2
-// (PAINT_CREATURE). A creature painter therefore replaces a placeholder just
-// by being registered.
+// The highest rank registered under a key wins: the generator's families use
+// rank 1 (PAINT_FAMILY), the creature painters rank 2 (PAINT_CREATURE). Every
+// key the layout asks for must have a painter: the generator names any that
+// has none and stops the build, writing nothing.
 //
 // Keys the generator asks for, frame size (w x h) and frame count. "walk" and
 // the like are the facing-right strip; its mirror is the left strip.
@@ -85,7 +84,7 @@
 
 using Painter = std::function<void(Canvas &c, int x, int y, int w, int h, int frame, int count)>;
 
-enum { PAINT_PLACEHOLDER = 0, PAINT_FAMILY = 1, PAINT_CREATURE = 2 };
+enum { PAINT_FAMILY = 1, PAINT_CREATURE = 2 };
 
 struct PainterRegistration {
     PainterRegistration(const std::string &key, Painter p, int rank = PAINT_CREATURE);
@@ -97,6 +96,6 @@ const Painter *findPainter(const std::string &key);
 // Every key registered (sorted), for listing and checks.
 std::vector<std::string> painterKeys();
 
-// Paint one cell: clip to it, clear it, call the painter (the placeholder
-// silhouette when none is registered), add the outline, lift the clip.
+// Paint one cell: clip to it, clear it, call the painter (none: the cell stays
+// clear), add the outline, lift the clip.
 void paintCell(Canvas &c, const std::string &key, int x, int y, int w, int h, int frame, int count);

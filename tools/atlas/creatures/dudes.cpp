@@ -83,24 +83,33 @@ void redbomb(Canvas &c, int x, int y, int w, int h, int f, int n, bool idle) {
 void paintRedbombWalk(Canvas &c, int x, int y, int w, int h, int f, int n) { redbomb(c, x, y, w, h, f, n, false); }
 void paintRedbombIdle(Canvas &c, int x, int y, int w, int h, int f, int n) { redbomb(c, x, y, w, h, f, n, true); }
 
-// "redantenna": a red beetle with two feelers and six scurrying legs.
-void paintRedantenna(Canvas &c, int x, int y, int w, int h, int f, int n) {
-    float cx = x + w * 0.45f, cy = y + h * 0.6f;
+// "redantenna": a red beetle with two feelers and six scurrying legs. Hurt,
+// it is knocked off its feet: lifted, legs thrown wide, feelers swept back,
+// eye screwed shut.
+void redantenna(Canvas &c, int x, int y, int w, int h, int f, int n, bool hurt) {
+    float cx = x + w * 0.45f, cy = y + h * 0.6f - (hurt ? 2.0f : 0.0f);
     for (int i = 0; i < 3; ++i) {
-        float sw = kit::wave(f, n, 1, i * 0.33f) * 1.5f;
+        float sw = hurt ? (i - 1) * 3.0f : kit::wave(f, n, 1, i * 0.33f) * 1.5f;
         float lx = cx - 5 + i * 5;
         c.line(int(lx), int(cy + 2), int(lx + sw - 1), int(y + h - 2), pal::navy.base);
     }
     c.ball(cx, cy, w * 0.32f, h * 0.24f, pal::red);
     c.line(int(cx - 1), int(cy - h * 0.22f), int(cx - 1), int(cy + h * 0.2f), pal::red.deep);  // wing cases
-    c.ball(cx + w * 0.3f, cy - 1, w * 0.15f, h * 0.14f, pal::navy);
-    kit::eye(c, cx + w * 0.36f, cy - 2, 1.3f);
+    // Hurt, the head is jolted back into the shell.
+    float hx = cx + w * (hurt ? 0.26f : 0.3f);
+    c.ball(hx, cy - 1, w * 0.15f, h * 0.14f, pal::navy);
+    kit::eye(c, hx + w * 0.06f, cy - 2, 1.3f, hurt);
+    // Feeler tips: waving forward as it walks, flung back over the shell when hurt.
     float wig = kit::wave(f, n) * 1.5f;
-    c.line(int(cx + w * 0.33f), int(cy - 3), int(cx + w * 0.45f + wig), int(y + 2), pal::navy.light);
-    c.line(int(cx + w * 0.27f), int(cy - 3), int(cx + w * 0.3f - wig), int(y + 3), pal::navy.light);
-    c.set(int(cx + w * 0.45f + wig), y + 2, pal::yellow.light);
-    c.set(int(cx + w * 0.3f - wig), y + 3, pal::yellow.light);
+    int t1x = int(hurt ? cx + w * 0.18f : cx + w * 0.45f + wig), t1y = hurt ? y + 1 : y + 2;
+    int t2x = int(hurt ? cx + w * 0.02f : cx + w * 0.3f - wig), t2y = hurt ? y + 2 : y + 3;
+    c.line(int(hx + w * 0.03f), int(cy - 3), t1x, t1y, pal::navy.light);
+    c.line(int(hx - w * 0.03f), int(cy - 3), t2x, t2y, pal::navy.light);
+    c.set(t1x, t1y, pal::yellow.light);
+    c.set(t2x, t2y, pal::yellow.light);
 }
+void paintRedantenna(Canvas &c, int x, int y, int w, int h, int f, int n) { redantenna(c, x, y, w, h, f, n, false); }
+void paintRedantennaHit(Canvas &c, int x, int y, int w, int h, int f, int n) { redantenna(c, x, y, w, h, f, n, true); }
 
 // "blackdot": an ink smudge that wobbles along.
 void paintBlackdot(Canvas &c, int x, int y, int w, int h, int f, int n) {
@@ -179,6 +188,7 @@ PainterRegistration r4("enemy.redeye.idle", paintRedeyeIdle);
 PainterRegistration r5("enemy.redbomb.walk", paintRedbombWalk);
 PainterRegistration r6("enemy.redbomb.idle", paintRedbombIdle);
 PainterRegistration r7("enemy.redantenna.walk", paintRedantenna);
+PainterRegistration r7h("enemy.redantenna.hit", paintRedantennaHit);
 PainterRegistration r8("enemy.blackdot.walk", paintBlackdot);
 PainterRegistration r9("enemy.reddevil.walk", paintReddevil);
 PainterRegistration r10("enemy.carrot.walk", paintCarrot);
