@@ -543,7 +543,9 @@ inline std::vector<std::string> checksoak(const xsoak &s) {
         if (!baseon && !pl.gameover && !through) {
             // The boss arena and the treasure room have side rooms out to
             // their own wider border; regular levels keep to the playfield.
-            const Rectangle field = bosson || treasureroom ? bossBordRec : inRec;
+            // The third key ends the fight (bosson) with the hero wherever he
+            // stood in the arena, which stays his level until the end.
+            const Rectangle field = bosson || bosslevon || treasureroom ? bossBordRec : inRec;
             if (!checkcornersin(pl.crec, field)) c.fail("the hero left the playfield");
             // A moving wall may pass over him where the game sets him down
             // on the world centre (a revive, a teleport); it must move on.
