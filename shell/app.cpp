@@ -58,7 +58,7 @@ void resetstartvalues() {
     frames = 0;
     delta = 0;
     xxl = xl = lrg = med = false;
-    cam2 = camStrucs = camMap = camInven = camBase = camEnd = Camera2D{};
+    cam2 = camStrucs = camMap = camInven = camBase = camBoss = camEnd = Camera2D{};
     pause_ = false;
     shaderon = false;
     levT = levSecs = levMins = 0;
@@ -255,6 +255,10 @@ void makecameras() {
     camBase.offset = centre;
     camBase.zoom = (H - 720) / 720 + 1;
     if (camBase.zoom < 0.25f) camBase.zoom = 0.25f;
+
+    camBoss.target = cnt;
+    camBoss.offset = centre;
+    camBoss.zoom = 3;
 
     camEnd.target = cnt;
     camEnd.offset = centre;

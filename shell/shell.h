@@ -38,7 +38,7 @@ extern Rectangle optionsRec;
 extern bool xxl, xl, lrg, med;
 
 // Sets the size class and the world camera's zoom from scrH, then the start
-// values of the five other cameras.
+// values of the six other cameras.
 void makesizeclass();
 void makecameras();
 
@@ -49,6 +49,7 @@ extern Camera2D camStrucs;  // the camp's shop screens
 extern Camera2D camMap;     // the minimap
 extern Camera2D camInven;   // options panel and character screen
 extern Camera2D camBase;    // the camp
+extern Camera2D camBoss;    // a fixed close view on the world centre, for the boss level
 extern Camera2D camEnd;     // the end sequence
 
 // ------------------------------------------------------------ frame globals

@@ -27,6 +27,11 @@ struct Resolution : Pages {
         EXPECT_FLOAT_EQ(camBase.zoom, (static_cast<float>(r.h) - 720) / 720 + 1);
         EXPECT_FLOAT_EQ(camStrucs.target.y, static_cast<float>(r.h));
         EXPECT_FLOAT_EQ(camBase.offset.x, static_cast<float>(r.w) / 2);
+        EXPECT_FLOAT_EQ(camBoss.zoom, 3);
+        EXPECT_FLOAT_EQ(camBoss.offset.x, static_cast<float>(r.w) / 2);
+        EXPECT_FLOAT_EQ(camBoss.offset.y, static_cast<float>(r.h) / 2);
+        EXPECT_EQ(camBoss.target.x, cnt.x);
+        EXPECT_EQ(camBoss.target.y, cnt.y);
         EXPECT_EQ(GetScreenWidth(), r.w);
         EXPECT_EQ(GetScreenHeight(), r.h);
         const Vector2 at = rltest::windowPosition();

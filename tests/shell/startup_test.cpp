@@ -65,6 +65,10 @@ TEST_F(Game, MenuCamerasAtTheListedHeights) {
     EXPECT_NEAR(camInven.offset.y, 533.33f, 0.01f);
     EXPECT_EQ(camStrucs.offset.y, 540);
     EXPECT_EQ(camInven.target.x, cnt.x);
+    EXPECT_FLOAT_EQ(camBoss.zoom, 3);
+    EXPECT_EQ(camBoss.offset.x, 960);
+    EXPECT_EQ(camBoss.offset.y, 540);
+    EXPECT_EQ(camBoss.target.x, cnt.x);
     TearDown();
 
     start(1366, 768);
