@@ -73,7 +73,7 @@ void makeresolutions() {
         asp169 = true;
         asp1610 = false;
     }
-    if (hassize(sizes1610)) {
+    if (checksize1610(scrW, scrH)) {
         asp169 = false;
         asp1610 = true;
     }
@@ -94,6 +94,12 @@ void makeresolutions() {
 }
 
 }  // namespace
+
+bool checksize1610(int64_t w, int64_t h) {
+    for (const xres &r : sizes1610)
+        if (r.w == w && r.h == h) return true;
+    return false;
+}
 
 void makeinitial() {
     endRec = {cnt.x - 360, cnt.y - 360, 720, 720};

@@ -41,6 +41,10 @@ extern bool xxl, xl, lrg, med;
 // values of the six other cameras.
 void makesizeclass();
 void makecameras();
+// The camp camera's zoom on a screen of W x H.
+float findcampzoom(float W, float H);
+// Whether w x h is one of the 16:10 rows the options offer.
+bool checksize1610(int64_t w, int64_t h);
 
 // -------------------------------------------------------------------- cameras
 

@@ -78,7 +78,7 @@ void makeresizedcameras() {
         camInven.offset.y = optionsRec.height / 5;
     }
 
-    camBase.zoom = H > 720 ? (H - 720) / 720 + 1 : 1;
+    camBase.zoom = findcampzoom(W, H);
     camBase.target = cnt;
     camBase.offset = {W / 2, H / 2};
 

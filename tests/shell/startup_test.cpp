@@ -105,7 +105,10 @@ TEST_F(Game, CampCameraStaysUsableBelow720) {
         TearDown();
     }
     start(1024, 600);
-    EXPECT_FLOAT_EQ(camBase.zoom, 600.0f / 720);  // the camp's height fills the screen
+    EXPECT_FLOAT_EQ(camBase.zoom, 1024.0f / 1280);  // narrower than 16:9: the camp's width fills the screen
+    TearDown();
+    start(1280, 600);
+    EXPECT_FLOAT_EQ(camBase.zoom, 600.0f / 720);  // wider: its height does
 }
 
 TEST_F(Game, StateAtTheEndOfStartUp) {
