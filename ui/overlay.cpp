@@ -109,6 +109,10 @@ void drawminimap() {
     else if (lrg) camMap.offset = {scrWF32 - scrWF32 / 8, 12};
     else if (xl) camMap.offset = {scrWF32 - scrWF32 / 7.5f, -16};
     else camMap.offset = {scrWF32 - scrWF32 / 6.5f, -96};
+    // On a 4:3 screen a room at the playfield's right edge would land past
+    // the screen's: the map moves left just enough to show it.
+    const float right = scrWF32 - (inRec.x + inRec.width) * camMap.zoom;
+    if (camMap.offset.x > right) camMap.offset.x = right;
     if (levels.empty()) return;
     BeginMode2D(camMap);
     const auto &recs = levels[levNum].recs;

@@ -189,3 +189,34 @@ TEST_F(Fit, TheCampFitsTheWidthOfNarrowScreens) {
         TearDown();
     }
 }
+
+// The minimap of a level whose rooms reach the playfield's four corners lies
+// inside every screen; only the 4:3 one needs it moved.
+TEST_F(Fit, TheMinimapKeepsInsideTheScreen) {
+    for (const xscreensize &z : screensizes) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        start(z.w, z.h);
+        pagetour::inlevel();
+        const float s = 4 * b;
+        const Rectangle P = inRec;
+        levels[0].recs = {{P.x, P.y, s, s},
+                          {P.x + P.width - s, P.y, s, s},
+                          {P.x, P.y + P.height - s, s, s},
+                          {P.x + P.width - s, P.y + P.height - s, s, s}};
+        rltest::recordTextsAndShapes(true);
+        frame();
+        int rooms = 0;
+        for (const rltest::ShapeDraw &d : rltest::shapeDraws()) {
+            if (!d.inCamera || d.camera.zoom != camMap.zoom) continue;
+            rooms++;
+            const Rectangle r = rltest::screenBounds(d);
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.width, scrWF32);
+            EXPECT_LE(r.y + r.height, scrHF32);
+        }
+        rltest::recordTextsAndShapes(false);
+        EXPECT_EQ(rooms, 8);  // each room filled and outlined
+        TearDown();
+    }
+}
