@@ -126,11 +126,11 @@ inline void fillhero() {
     stats.crit = 6;
 }
 
-// The store room stocked in every other cell, the backpack as fillhero.
+// The store room stocked in every other cell, with the apothecary's stock.
 inline void fillstore() {
     storeunlocked = true;
-    const char *const kinds[] = {"hp potion full", "lead",     "gold",  "scrap",          "garlic",
-                                 "dice",           "map",      "cook book", "resist poison quarter", "platinum"};
+    const char *const kinds[] = {"hp potion full", "lead", "gold",      "scrap", "garlic", "dice", "map",
+                                 "cook book",      "resist poison quarter", "platinum"};
     storeItm.assign(storeItm.size(), xitm{});
     for (size_t i = 0; i < 40; i++) storeItm[i * 2] = stack(kinds[i % 10], 1 + static_cast<int64_t>(i * 7 % 23));
     storeItm[1] = stack("amethyst mushroom", 40);
@@ -241,7 +241,7 @@ inline void showexit() {
     pause_ = true;
     exitmsg = "exit or not to exit that is the question";
     makeintroexitbg();
-    pointat(GetWorldToScreen2D(GetScreenToWorld2D(cnt, camInven), camInven));
+    pointat(cnt);
 }
 inline void showload() {
     inlevel();
