@@ -21,6 +21,10 @@ struct xbooklayout {
 xbooklayout makebooklayout() {
     xbooklayout l{};
     l.p = (scrHF32 - b2) / 9;
+    // On a 5:4 or 4:3 screen fourteen columns of that pitch run past both
+    // sides: there the pitch shrinks until they fit a block inside.
+    const float widest = (scrWF32 - b2) / 14;
+    if (l.p > widest) l.p = widest;
     l.s = l.p - 12;
     l.L = scrWF32 / 2 - 7 * l.p;
     l.R = l.L + 14 * l.p;
@@ -151,20 +155,35 @@ void drawlocked(const xbooklayout &l, xbookframe &f, size_t row) {
     if (inpL) unlock(f, row);
 }
 
+// Where the xp line starts at text size S.
+int findxpx(const xbooklayout &l, const std::string &xp, int S) {
+    return shopint(l.R - 12) - MeasureText(xp.c_str(), S) - shopint(l.a + b / 4);
+}
+
+// The hovered kind's caption ends where it started plus its two texts.
+int findcaptionend(const xbooklayout &l, const xbookframe &f, int S) {
+    return shopint(l.L) + MeasureText(f.hoverNm.c_str(), S) + S + MeasureText(f.hoverStatus.c_str(), S);
+}
+
 void drawcaptions(const xbooklayout &l, const xbookframe &f) {
-    if (!f.hoverNm.empty()) {
-        const int x = shopint(l.L);
-        DrawText(f.hoverNm.c_str(), x, 20, l.S, WHITE);
-        const Color col = f.hoverLocked && f.hoverCost > pl.xp ? RED : GREEN;
-        DrawText(f.hoverStatus.c_str(), x + MeasureText(f.hoverNm.c_str(), l.S) + l.S, 20, l.S, col);
-    }
     std::string xp = std::to_string(pl.xp) + "xp to spend";
     if (f.foundCookbook) xp += " + cook book";
-    const int x = shopint(l.R - 12) - MeasureText(xp.c_str(), l.S) - shopint(l.a + b / 4);
-    DrawText(xp.c_str(), x - 3, 23, l.S, MAGENTA);
-    DrawText(xp.c_str(), x - 2, 22, l.S, BLACK);
-    DrawText(xp.c_str(), x - 1, 21, l.S, WHITE);
-    DrawText(xp.c_str(), x, 20, l.S, WHITE);
+    // A long name beside a long xp line would run into it: both drop to the
+    // next whole size, which keeps the font's pixels crisp, until the
+    // caption ends before the xp line's magenta shadow.
+    int S = l.S;
+    while (!f.hoverNm.empty() && S > tx && findcaptionend(l, f, S) + S / 2 > findxpx(l, xp, S) - 3) S -= tx;
+    if (!f.hoverNm.empty()) {
+        const int x = shopint(l.L);
+        DrawText(f.hoverNm.c_str(), x, 20, S, WHITE);
+        const Color col = f.hoverLocked && f.hoverCost > pl.xp ? RED : GREEN;
+        DrawText(f.hoverStatus.c_str(), x + MeasureText(f.hoverNm.c_str(), S) + S, 20, S, col);
+    }
+    const int x = findxpx(l, xp, S);
+    DrawText(xp.c_str(), x - 3, 23, S, MAGENTA);
+    DrawText(xp.c_str(), x - 2, 22, S, BLACK);
+    DrawText(xp.c_str(), x - 1, 21, S, WHITE);
+    DrawText(xp.c_str(), x, 20, S, WHITE);
 
     const char *bottom =
         f.foundLowerPrice ? "unlocked items will drop from crates" : "not enough xp to unlock > kill some enemies...";
@@ -174,6 +193,8 @@ void drawcaptions(const xbooklayout &l, const xbookframe &f) {
 }
 
 }  // namespace
+
+Rectangle findbookcell(int64_t k) { return cellat(makebooklayout(), k); }
 
 void drawBook() {
     const xbooklayout l = makebooklayout();

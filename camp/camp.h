@@ -94,6 +94,8 @@ void makePotionList();
 void makeScrollList();
 // The four shop screens.
 void drawBook();
+// Where the book draws its cell k on this screen, in screen pixels.
+Rectangle findbookcell(int64_t k);
 void drawWeaponShed();
 void drawStore();
 void drawApoth();

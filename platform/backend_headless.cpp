@@ -7,6 +7,7 @@
 #include <stb_vorbis.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -42,6 +43,7 @@ std::vector<rltest::TextureDraw> g_textureDraws;
 bool g_recordTexts = false;
 std::vector<rltest::TextDraw> g_textDraws;
 std::vector<rltest::ShapeDraw> g_shapeDraws;
+int g_drawOrder = 0;  // the recorded draws of this frame so far
 bool g_inCamera = false;
 Camera2D g_camera{};
 std::vector<rltest::AudioEvent> g_audioLog;
@@ -70,9 +72,9 @@ AudioItem *item(void *h) {
     return it == g_audio.end() ? nullptr : &it->second;
 }
 
-void countShape(Rectangle bounds, Color color) {
+void countShape(Rectangle bounds, Color color, bool filled = true) {
     g_stats.shapes++;
-    if (g_recordTexts) g_shapeDraws.push_back({bounds, color, g_inCamera, g_camera});
+    if (g_recordTexts) g_shapeDraws.push_back({bounds, color, g_inCamera, g_camera, g_drawOrder++, filled});
 }
 Rectangle lineBounds(Vector2 a, Vector2 b) {
     float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -101,7 +103,8 @@ Rectangle toScreen(Rectangle r, bool inCamera, const Camera2D &cam) {
 void countTexture(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, float rot, Color tint) {
     if (t.id == 0) return;
     g_stats.textures++;
-    if (g_recordTextures) g_textureDraws.push_back({t.id, src, dst, origin, rot, tint});
+    if (g_recordTextures)
+        g_textureDraws.push_back({t.id, src, dst, origin, rot, tint, g_inCamera, g_camera, g_drawOrder++});
 }
 
 // RGBA8 pixels of a picture file, or an image without data and the reason
@@ -133,6 +136,20 @@ Rectangle screenBounds(const TextDraw &d) {
     return toScreen({d.position.x, d.position.y, float(d.width), float(d.height)}, d.inCamera, d.camera);
 }
 Rectangle screenBounds(const ShapeDraw &d) { return toScreen(d.bounds, d.inCamera, d.camera); }
+Rectangle screenBounds(const TextureDraw &d) {
+    // The quad turns about (dest.x, dest.y), with the origin taken off first.
+    const float rad = d.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const Vector2 local[4] = {{0, 0}, {d.dest.width, 0}, {0, d.dest.height}, {d.dest.width, d.dest.height}};
+    Vector2 lo{0, 0}, hi{0, 0};
+    for (int k = 0; k < 4; k++) {
+        const float x = local[k].x - d.origin.x, y = local[k].y - d.origin.y;
+        const Vector2 p{d.dest.x + x * c - y * s, d.dest.y + x * s + y * c};
+        lo = k == 0 ? p : Vector2{std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = k == 0 ? p : Vector2{std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return toScreen({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, d.inCamera, d.camera);
+}
 std::vector<AudioEvent> &audioLog() { return g_audioLog; }
 void clearAudioLog() { g_audioLog.clear(); }
 std::string soundFile(Sound s) {
@@ -250,6 +267,7 @@ int GetFPS() { return 60; }
 void BeginDrawing() {
     g_textDraws.clear();
     g_shapeDraws.clear();
+    g_drawOrder = 0;
 }
 void EndDrawing() {
     g_win.frames++;
@@ -349,13 +367,13 @@ void DrawTexturePro(Texture2D t, Rectangle src, Rectangle dst, Vector2 origin, f
 void DrawPixel(int x, int y, Color c) { countShape({float(x), float(y), 1, 1}, c); }
 void DrawPixelV(Vector2 p, Color c) { countShape({p.x, p.y, 1, 1}, c); }
 void DrawLine(int x0, int y0, int x1, int y1, Color c) {
-    countShape(lineBounds({float(x0), float(y0)}, {float(x1), float(y1)}), c);
+    countShape(lineBounds({float(x0), float(y0)}, {float(x1), float(y1)}), c, false);
 }
-void DrawLineV(Vector2 a, Vector2 b, Color c) { countShape(lineBounds(a, b), c); }
-void DrawLineEx(Vector2 a, Vector2 b, float, Color c) { countShape(lineBounds(a, b), c); }
+void DrawLineV(Vector2 a, Vector2 b, Color c) { countShape(lineBounds(a, b), c, false); }
+void DrawLineEx(Vector2 a, Vector2 b, float, Color c) { countShape(lineBounds(a, b), c, false); }
 void DrawCircle(int x, int y, float r, Color c) { countShape(circleBounds({float(x), float(y)}, r), c); }
 void DrawCircleV(Vector2 p, float r, Color c) { countShape(circleBounds(p, r), c); }
-void DrawCircleLines(int x, int y, float r, Color c) { countShape(circleBounds({float(x), float(y)}, r), c); }
+void DrawCircleLines(int x, int y, float r, Color c) { countShape(circleBounds({float(x), float(y)}, r), c, false); }
 void DrawCircleGradient(int x, int y, float r, Color c, Color) { countShape(circleBounds({float(x), float(y)}, r), c); }
 void DrawRectangle(int x, int y, int w, int h, Color c) { countShape({float(x), float(y), float(w), float(h)}, c); }
 void DrawRectangleV(Vector2 p, Vector2 s, Color c) { countShape({p.x, p.y, s.x, s.y}, c); }
@@ -366,17 +384,18 @@ void DrawRectanglePro(Rectangle r, Vector2 origin, float, Color c) {
     countShape({r.x - origin.x, r.y - origin.y, r.width, r.height}, c);
 }
 void DrawRectangleLines(int x, int y, int w, int h, Color c) {
-    countShape({float(x), float(y), float(w), float(h)}, c);
+    countShape({float(x), float(y), float(w), float(h)}, c, false);
 }
-void DrawRectangleLinesEx(Rectangle r, float, Color c) { countShape(r, c); }
+void DrawRectangleLinesEx(Rectangle r, float, Color c) { countShape(r, c, false); }
 void DrawTriangle(Vector2 a, Vector2 b, Vector2 v, Color c) { countShape(triangleBounds(a, b, v), c); }
-void DrawTriangleLines(Vector2 a, Vector2 b, Vector2 v, Color c) { countShape(triangleBounds(a, b, v), c); }
+void DrawTriangleLines(Vector2 a, Vector2 b, Vector2 v, Color c) { countShape(triangleBounds(a, b, v), c, false); }
 void DrawText(const char *text, int x, int y, int size, Color c) {
     g_stats.texts++;
     if (!g_recordTexts || !text) return;
     int lines = 1 + static_cast<int>(std::count(text, text + std::strlen(text), '\n'));
     int height = (lines - 1) * rlx::lineAdvance(size) + std::max(size, rlx::kFontBase);
-    g_textDraws.push_back({text, {float(x), float(y)}, size, c, MeasureText(text, size), height, g_inCamera, g_camera});
+    g_textDraws.push_back(
+        {text, {float(x), float(y)}, size, c, MeasureText(text, size), height, g_inCamera, g_camera, g_drawOrder++});
 }
 void DrawFPS(int, int) { g_stats.texts++; }
 

@@ -25,8 +25,9 @@ LiveInput &live();
 // Clears every key, button and axis (mouse position and pad presence stay).
 void releaseAll();
 
-// Headless only: the primary monitor that InitWindow(0, 0) and GetMonitorWidth
-// see. Takes effect at the next InitWindow.
+// The primary monitor that InitWindow(0, 0) and GetMonitorWidth see (on the
+// real backend in place of the display's own). Takes effect at the next
+// InitWindow.
 void setMonitorSize(int width, int height);
 // Headless only: makes WindowShouldClose() answer true from the next call.
 void requestClose();
@@ -42,7 +43,8 @@ struct DrawStats {
 DrawStats &drawStats();
 void resetDrawStats();
 
-// Headless only: one line per textured draw, kept while recording is on.
+// Headless only: one line per textured draw, kept while recording is on;
+// `inCamera` and `camera` as for the texts below.
 struct TextureDraw {
     unsigned int textureId;
     Rectangle source;
@@ -50,6 +52,9 @@ struct TextureDraw {
     Vector2 origin;
     float rotation;
     Color tint;
+    bool inCamera;
+    Camera2D camera;
+    int order;  // among this frame's recorded texts, shapes and pictures
 };
 void recordTextureDraws(bool on);
 std::vector<TextureDraw> &textureDraws();
@@ -67,18 +72,23 @@ struct TextDraw {
     int height;  // its lines at the font's line advance
     bool inCamera;
     Camera2D camera;
+    int order;  // among this frame's recorded texts, shapes and pictures
 };
 struct ShapeDraw {
     Rectangle bounds;  // rectangles, lines, circles and triangles alike
     Color color;
     bool inCamera;
     Camera2D camera;
+    int order;
+    bool filled;  // covers its bounds (not a line or an outline)
 };
 void recordTextsAndShapes(bool on);
 std::vector<TextDraw> &textDraws();
 std::vector<ShapeDraw> &shapeDraws();
 Rectangle screenBounds(const TextDraw &draw);
 Rectangle screenBounds(const ShapeDraw &draw);
+// The screen rectangle a textured quad covers, turned about its origin.
+Rectangle screenBounds(const TextureDraw &draw);
 
 // Headless only: every audio call, in order. `file` is the file the sound or
 // stream was loaded from; `value` is the volume for the Set*Volume calls.

@@ -59,7 +59,7 @@ void resetstartvalues() {
     frames = 0;
     delta = 0;
     xxl = xl = lrg = med = false;
-    cam2 = camStrucs = camMap = camInven = camBase = camEnd = Camera2D{};
+    cam2 = camStrucs = camMap = camInven = camBase = camBoss = camEnd = Camera2D{};
     pause_ = false;
     shaderon = false;
     levT = levSecs = levMins = 0;
@@ -231,6 +231,18 @@ void makesizeclass() {
     }
 }
 
+float findcampzoom(float W, float H) {
+    // The camp is 1280 x 720: its zoom makes it fill the screen's height.
+    // Below 720 the same formula keeps it whole.
+    float zoom = (H - 720) / 720 + 1;
+    // A screen narrower than 16:9 would lose the camp's sides, and the
+    // structures along them: there it fits the width. A 16:10 screen keeps
+    // the height, the camp moving its edge structures inward for it.
+    if (!checksize1610(static_cast<int64_t>(W), static_cast<int64_t>(H)) && zoom > W / 1280) zoom = W / 1280;
+    // The floor keeps it visible on any screen.
+    return zoom < 0.25f ? 0.25f : zoom;
+}
+
 void makecameras() {
     const float W = scrWF32;
     const float H = scrHF32;
@@ -249,13 +261,13 @@ void makecameras() {
     camMap.zoom = m.mapZoom;
     camEnd.zoom = m.endZoom;
 
-    // The camp is 720 high: its zoom makes it fill the screen's height. Below
-    // 720 the same formula keeps it whole; the floor keeps it visible on any
-    // screen.
     camBase.target = cnt;
     camBase.offset = centre;
-    camBase.zoom = (H - 720) / 720 + 1;
-    if (camBase.zoom < 0.25f) camBase.zoom = 0.25f;
+    camBase.zoom = findcampzoom(W, H);
+
+    camBoss.target = cnt;
+    camBoss.offset = centre;
+    camBoss.zoom = 3;
 
     camEnd.target = cnt;
     camEnd.offset = centre;

@@ -13,7 +13,7 @@ Vector2 cnt;
 Rectangle optionsRec;
 bool xxl, xl, lrg, med;
 
-Camera2D cam2, camStrucs, camMap, camInven, camBase, camEnd;
+Camera2D cam2, camStrucs, camMap, camInven, camBase, camBoss, camEnd;
 
 float delta;
 int64_t frames;

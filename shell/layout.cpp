@@ -23,9 +23,10 @@ std::string restext(xres r) {
 
 const xres sizes169[] = {{1280, 720}, {1366, 768}, {1600, 900}, {1760, 990}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
 const xres sizes1610[] = {{1280, 800}, {1440, 900}, {1680, 1050}, {1920, 1200}, {2560, 1600}, {3840, 2400}};
-// Offered to a monitor of neither shape, lowest first.
-const xres sizesother[] = {{1280, 720},  {1280, 800},  {1440, 900},  {1600, 900},  {1760, 990},  {1680, 1050},
-                           {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160}, {3840, 2400}};
+// Offered to a monitor of neither shape: both lists merged, lowest first.
+const xres sizesother[] = {{1280, 720},  {1366, 768},  {1280, 800},  {1440, 900},  {1600, 900},
+                           {1760, 990},  {1680, 1050}, {1920, 1080}, {1920, 1200}, {2560, 1440},
+                           {2560, 1600}, {3840, 2160}, {3840, 2400}};
 
 template <size_t N>
 bool hassize(const xres (&list)[N]) {
@@ -72,7 +73,7 @@ void makeresolutions() {
         asp169 = true;
         asp1610 = false;
     }
-    if (hassize(sizes1610)) {
+    if (checksize1610(scrW, scrH)) {
         asp169 = false;
         asp1610 = true;
     }
@@ -93,6 +94,12 @@ void makeresolutions() {
 }
 
 }  // namespace
+
+bool checksize1610(int64_t w, int64_t h) {
+    for (const xres &r : sizes1610)
+        if (r.w == w && r.h == h) return true;
+    return false;
+}
 
 void makeinitial() {
     endRec = {cnt.x - 360, cnt.y - 360, 720, 720};

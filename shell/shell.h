@@ -38,9 +38,13 @@ extern Rectangle optionsRec;
 extern bool xxl, xl, lrg, med;
 
 // Sets the size class and the world camera's zoom from scrH, then the start
-// values of the five other cameras.
+// values of the six other cameras.
 void makesizeclass();
 void makecameras();
+// The camp camera's zoom on a screen of W x H.
+float findcampzoom(float W, float H);
+// Whether w x h is one of the 16:10 rows the options offer.
+bool checksize1610(int64_t w, int64_t h);
 
 // -------------------------------------------------------------------- cameras
 
@@ -49,6 +53,7 @@ extern Camera2D camStrucs;  // the camp's shop screens
 extern Camera2D camMap;     // the minimap
 extern Camera2D camInven;   // options panel and character screen
 extern Camera2D camBase;    // the camp
+extern Camera2D camBoss;    // a fixed close view on the world centre, for the boss level
 extern Camera2D camEnd;     // the end sequence
 
 // ------------------------------------------------------------ frame globals

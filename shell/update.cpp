@@ -63,8 +63,8 @@ void up() {
 
 void cams() {
     cam2.target = pl.cnt;
-    camBase.target = cnt;
-    cam2.offset = camBase.offset = {scrWF32 * 0.5f, scrHF32 * 0.5f};
+    camBase.target = camBoss.target = cnt;
+    cam2.offset = camBase.offset = camBoss.offset = {scrWF32 * 0.5f, scrHF32 * 0.5f};
     if (scopeon) {
         if (cam2.zoom > scopeZmax) {
             cam2.zoom -= 0.1f;

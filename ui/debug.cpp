@@ -38,6 +38,7 @@ std::vector<std::string> collectdebuglines() {
         "xl " + truth(xl),
         "lrg " + truth(lrg),
         "med " + truth(med),
+        "camBoss.Zoom " + shortest(camBoss.zoom),
         "camBase.Zoom " + shortest(camBase.zoom),
         "cam2.Zoom " + shortest(cam2.zoom),
         "camInven.Zoom " + shortest(camInven.zoom),

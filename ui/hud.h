@@ -20,6 +20,16 @@ inline float byclass(float m, float l, float x, float xx) {
 // Top of the status column; the sidebar writes it, the next frame's HUD reads it.
 extern float sideY;
 
+// The screen span that the bottom row's slots leave free between the quick
+// slots' right end and the weapon slots' left end.
+struct xspan {
+    float lo = 0, hi = 0;
+};
+xspan findslotsgap();
+// The factor, 1 or less, by which the hearts and mana row's cells shrink so
+// that the row, centred as it is, keeps within that span.
+float findheartrowscale();
+
 // One row of the status column: its timer now, the atlas row of its icon and
 // the words shown under the cursor.
 struct xstatrow {

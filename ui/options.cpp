@@ -1,6 +1,7 @@
 // The options panel, the game's pause menu: its rows of settings, the four
 // buttons that open the help, credits, load and exit pages, and the notice of
 // a lost controller. Changes apply in the frame they are made.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -187,7 +188,17 @@ void drawresolutionrow(xpanel p) {
     if (drawrowhit({p.X + 4, 308, p.W - 8, 40})) stepwithin(currentres, last, readleft(true), readright(true));
     drawlabel("resolution >>", p.X + 32, 310, tx4);
     if (currentres >= 0 && currentres <= last) {
-        drawlabel(reslist[static_cast<size_t>(currentres)], p.X + p.W / 2 - 24, 310, tx4);
+        // The row's places were set for a narrower font than ours: its label
+        // reaches the row's place, so the row keeps a small gap after it, and
+        // a long row drops to the next whole size, which keeps the pixels
+        // crisp, until it ends before the arrows, centred on the row's line.
+        const std::string &row = reslist[static_cast<size_t>(currentres)];
+        const float labelEnd = p.X + 32 + static_cast<float>(MeasureText("resolution >>", tx4));
+        const float x = std::max(p.X + p.W / 2 - 24, labelEnd + tx);
+        const float room = p.X + p.W - 64 - kBox - 8 - x;
+        int size = tx4;
+        while (size > tx && static_cast<float>(MeasureText(row.c_str(), size)) > room) size -= tx;
+        drawlabel(row, x, static_cast<float>(310 + (tx4 - size) / 2), size);
     }
     currentres = oplr(currentres, last, p.X + p.W - 64, 310);
     if (currentres != prevres) changeresolution();

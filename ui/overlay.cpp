@@ -1,6 +1,7 @@
 // The overlay pass, drawn after the bloom shader so it stays crisp: the
 // sidebar of messages, clock, enemies and xp, the minimap and the inventory
 // hints.
+#include <algorithm>
 #include <string>
 
 #include "camp/camp.h"
@@ -79,12 +80,18 @@ void drawsidebar() {
     if (treasureroom) y = 16;
     else if (bosson) y = 150;
     else y = med || lrg ? 120 : (xl ? 200 : 250);
+    // With the character screen open on a screen narrower than 16:9 a long
+    // message would run into its panel: it drops to the next whole size
+    // until it ends right of it.
+    const float panel = charscr ? GetWorldToScreen2D({optionsRec.x + optionsRec.width, 0}, camInven).x + 8 : 0;
     for (int64_t i : collectsidebarmsgs()) {
         const xmsg &m = msg[i];
-        const int width = MeasureText(m.txt.c_str(), f);
+        int size = f;
+        while (size > tx && static_cast<float>(scrW32 - f - MeasureText(m.txt.c_str(), size)) < panel) size -= tx;
+        const int width = MeasureText(m.txt.c_str(), size);
         const int x = scrW32 - f - width;
-        DrawText(m.txt.c_str(), x - 1, static_cast<int>(y) + 1, f, BLACK);
-        DrawText(m.txt.c_str(), x, static_cast<int>(y), f, m.col);
+        DrawText(m.txt.c_str(), x - 1, static_cast<int>(y) + 1, size, BLACK);
+        DrawText(m.txt.c_str(), x, static_cast<int>(y), size, m.col);
         y += ff;
     }
     drawrightline(makeclockline(), f, y + ff, f);
@@ -102,6 +109,10 @@ void drawminimap() {
     else if (lrg) camMap.offset = {scrWF32 - scrWF32 / 8, 12};
     else if (xl) camMap.offset = {scrWF32 - scrWF32 / 7.5f, -16};
     else camMap.offset = {scrWF32 - scrWF32 / 6.5f, -96};
+    // On a 4:3 screen a room at the playfield's right edge would land past
+    // the screen's: the map moves left just enough to show it.
+    const float right = scrWF32 - (inRec.x + inRec.width) * camMap.zoom;
+    if (camMap.offset.x > right) camMap.offset.x = right;
     if (levels.empty()) return;
     BeginMode2D(camMap);
     const auto &recs = levels[levNum].recs;
@@ -114,9 +125,14 @@ void drawminimap() {
 }
 
 void drawinvhints() {
-    const int z = xxl ? 40 : 20;
     const char *first = mouseoff ? "X inventory item menu" : "right click inventory item menu";
     const char *second = mouseoff ? "A move quick slot items" : "left click move quick slot items";
+    // On a screen narrower than 16:9 the character screen's panel comes
+    // close to the left edge: the hints drop to the next whole size until
+    // they end before it.
+    const float panel = GetWorldToScreen2D({optionsRec.x, 0}, camInven).x - 8;
+    int z = xxl ? 40 : 20;
+    while (z > tx && static_cast<float>(10 + std::max(MeasureText(first, z), MeasureText(second, z))) > panel) z -= tx;
     DrawText(first, 10, 10, z, WHITE);
     DrawText(second, 10, 10 + z + 5, z, WHITE);
 }

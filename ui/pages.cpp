@@ -1,5 +1,7 @@
 // The small pages: the exit question, the credits, the two help pages, game
 // over and the end of the game; and the way the game quits.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "camp/camp.h"
@@ -108,8 +110,15 @@ void drawexit() {
 }
 
 std::vector<Vector2> collectcreditplaces() {
-    const int left = static_cast<int>(storeRec.x);
-    const int right = static_cast<int>(storeRec.x + storeRec.width);
+    int left = static_cast<int>(storeRec.x);
+    int right = static_cast<int>(storeRec.x + storeRec.width);
+    // On a screen narrower than 16:9 the menu camera shows no more than the
+    // list's own width: the rows keep a quarter block inside the screen's
+    // edges, shadows included.
+    const int lo = static_cast<int>(std::ceil(GetScreenToWorld2D({0, 0}, camInven).x + b / 4));
+    const int hi = static_cast<int>(GetScreenToWorld2D({scrWF32, 0}, camInven).x - b / 4);
+    left = std::max(left, lo);
+    right = std::min(right, hi);
     int x = left;
     int y = 110;
     std::vector<Vector2> places;
@@ -192,8 +201,10 @@ void drawendgame() {
         if (stepfade(endfd, -0.004f, 0)) end2 = true;
     }
     if (!end2) {
-        const float k = med ? 1.4f : 2;
         const Rectangle src = etc[212];
+        // A 5:4 screen is narrower than the picture at its class's scale:
+        // there it keeps a block from each side.
+        const float k = std::min(med ? 1.4f : 2.0f, (scrWF32 - b2) / src.width);
         const float w = src.width * k;
         const float h = src.height * k;
         DrawTexturePro(imgs, src, {cnt.x - w / 2, cnt.y - h / 2, w, h}, {0, 0}, 0, Fade(MAGENTA, endfd));

@@ -1,6 +1,6 @@
 // The resolution and display-mode change of the options panel. The window is
 // resized and centred on the screen the game started on; the size class, the
-// world zoom, the menu, camp and end cameras and the scan lines follow the new
+// world zoom, the menu, camp, boss and end cameras and the scan lines follow the new
 // size. Everything laid out around the start-up centre stays where it was.
 #include <string>
 #include <vector>
@@ -79,9 +79,13 @@ void makeresizedcameras() {
         camInven.offset.y = optionsRec.height / 5;
     }
 
-    camBase.zoom = H > 720 ? (H - 720) / 720 + 1 : 1;
+    camBase.zoom = findcampzoom(W, H);
     camBase.target = cnt;
     camBase.offset = {W / 2, H / 2};
+
+    camBoss.target = cnt;
+    camBoss.zoom = 3;
+    camBoss.offset = {W / 2, H / 2};
 
     camEnd.zoom = 1;
     if (xl) camEnd.zoom = 1.5f;

@@ -133,11 +133,12 @@ xcells findvisiblecells(float xs, float E, int64_t n) {
 }
 
 void drawheartsandmana() {
-    const float D = byclass(32, 44, 64, 128);
-    const float E = D + 4;
+    const float k = findheartrowscale();
+    const float D = byclass(32, 44, 64, 128) * k;
+    const float E = D + 4 * k;
     const float y = scrHF32 - 1.25f * D;
     const float x0 = scrWF32 / 2 - static_cast<float>(pl.hpmax + pl.manamax) * E / 2;
-    const float glow = byclass(3, 5, 7, 12);
+    const float glow = byclass(3, 5, 7, 12) * k;
     const xcells hearts = findvisiblecells(x0, E, pl.hpmax);
     for (int64_t i = hearts.lo; i < hearts.hi; i++) {
         const float x = x0 + static_cast<float>(i) * E;
@@ -155,7 +156,7 @@ void drawheartsandmana() {
         const float alpha = rF32(0.8f, 1.1f);
         drawsprite(etc[32], {x0 + static_cast<float>(i) * E, y, D, D}, Fade(Color{255, 240, 31, 255}, alpha));
     }
-    const float manaGlow = med ? 3 : 5;
+    const float manaGlow = (med ? 3 : 5) * k;
     const xcells manas = findvisiblecells(manaX, E, pl.manamax);
     for (int64_t i = manas.lo; i < manas.hi; i++) {
         const float mx = manaX + static_cast<float>(i) * E;
@@ -243,6 +244,23 @@ void drawscanlines() {
 }
 
 }  // namespace
+
+float findheartrowscale() {
+    const float E = byclass(32, 44, 64, 128) + 4;
+    const float half = static_cast<float>(std::max<int64_t>(pl.hpmax, 0) + std::max<int64_t>(pl.manamax, 0)) * E / 2;
+    const float shrimps = static_cast<float>(std::max<int64_t>(shrimpnum, 0)) * E;
+    if (half + shrimps <= 0) return 1;
+    // The row is centred on its hearts and mana; the shrimp cells and the
+    // 8 px gap lie to the right of that.
+    const xspan free = findslotsgap();
+    const float margin = xxl ? 8.0f : 4.0f;  // the slots' own gap
+    float k = 1;
+    if (half > 0) k = std::min(k, (scrWF32 / 2 - free.lo - margin) / half);
+    k = std::min(k, (free.hi - margin - 8 - scrWF32 / 2) / (half + shrimps));
+    // Past half size the cells would be too small to tell apart: a hero that
+    // strong lets the row run under the slots instead.
+    return std::max(k, 0.5f);
+}
 
 std::vector<xstatrow> collectstatusrows() {
     return {

@@ -1,6 +1,7 @@
 // The HUD slots: the quick-slot bar (bottom left), the two equipped weapons
 // with the swap button (bottom right) and the artifact column (top left).
 // They are drawn in screen space and act on the clicks of the frame.
+#include <algorithm>
 #include <string>
 
 #include "camp/camp.h"
@@ -157,12 +158,20 @@ void drawweapslot(xweap &slot, const xweap &other, float x, float y, bool first,
     drawslotline(sq);
     if (slot.nm.empty()) return;
     drawsprite(slot.img, sq, WHITE);
-    const float by = y + s.a - 17.5f;
+    // Where the slot is smaller than the badge it would hang past the
+    // screen's bottom: it keeps inside.
+    const float by = std::min(y + s.a - 17.5f, scrHF32 - 28);
     if (slot.spec1 != 0) drawbadge(x + s.a - 24, by);
     if (slot.spec2 != 0) drawbadge(slot.spec1 != 0 ? x + s.a - 45 : x + s.a - 24, by);
 }
 
 }  // namespace
+
+xspan findslotsgap() {
+    const xslotsize s = findslotsize();
+    const float d = s.a + s.gap;
+    return {s.a / 4 + static_cast<float>(pl.quik.size()) * d, scrWF32 - 2 * d - s.a / 4};
+}
 
 void drawquickslots() {
     const xslotsize s = findslotsize();

@@ -241,8 +241,22 @@ void pollEvents() {
     while (SDL_PollEvent(&e)) handleEvent(e);
 }
 
+// A monitor size a test asked for (rltest::setMonitorSize); 0 leaves SDL's.
+// The offscreen driver has one fixed display, and the programs that look at
+// the game at every offered size need the start-up to see theirs.
+int g_monitorW = 0, g_monitorH = 0;
+
+int desktopmode(int display, SDL_DisplayMode &m) {
+    if (g_monitorW > 0 && g_monitorH > 0) {
+        m = {SDL_PIXELFORMAT_RGB888, g_monitorW, g_monitorH, 60, nullptr};
+        return 0;
+    }
+    return SDL_GetDesktopDisplayMode(display, &m);
+}
+
 SDL_Rect monitorBounds() {
     SDL_Rect r{0, 0, 0, 0};
+    if (g_monitorW > 0 && g_monitorH > 0) return {0, 0, g_monitorW, g_monitorH};
     int display = win().window ? std::max(0, SDL_GetWindowDisplayIndex(win().window)) : 0;
     if (SDL_GetDisplayBounds(display, &r) != 0) {
         SDL_DisplayMode m{};
@@ -323,6 +337,10 @@ const char *kNoDisplay =
 
 namespace rltest {
 const char *backendName() { return "sdl"; }
+void setMonitorSize(int width, int height) {
+    g_monitorW = width;
+    g_monitorH = height;
+}
 }  // namespace rltest
 
 // ------------------------------------------------------------ window, timing
@@ -346,7 +364,7 @@ void InitWindow(int width, int height, const char *title) {
     w = rlsdl::WindowState{};
     w.configFlags = configFlags;
     SDL_DisplayMode mode{};
-    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) mode = {0, 1280, 720, 60, nullptr};
+    if (desktopmode(0, mode) != 0) mode = {0, 1280, 720, 60, nullptr};
     bool borderless = w.configFlags & FLAG_BORDERLESS_WINDOWED_MODE;
     if (width <= 0 || height <= 0 || borderless) {
         width = mode.w;
@@ -494,11 +512,11 @@ int GetMonitorCount() { return std::max(1, SDL_GetNumVideoDisplays()); }
 int GetCurrentMonitor() { return win().window ? std::max(0, SDL_GetWindowDisplayIndex(win().window)) : 0; }
 int GetMonitorWidth(int monitor) {
     SDL_DisplayMode m{};
-    return SDL_GetDesktopDisplayMode(monitor, &m) == 0 ? m.w : 0;
+    return desktopmode(monitor, m) == 0 ? m.w : 0;
 }
 int GetMonitorHeight(int monitor) {
     SDL_DisplayMode m{};
-    return SDL_GetDesktopDisplayMode(monitor, &m) == 0 ? m.h : 0;
+    return desktopmode(monitor, m) == 0 ? m.h : 0;
 }
 void ShowCursor() {
     SDL_ShowCursor(SDL_ENABLE);

@@ -138,6 +138,13 @@ TEST_F(Ending, TheReadOutShowsOnlyItsPanelWithoutEnemiesAndTheShownCursorSpeed) 
     EXPECT_NE(std::find(lines.begin(), lines.end(), "stickMov 55"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "len(levels[levNum].enm) 1"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "scrWF32 1920"), lines.end());
+    // the four zooms in their order, the boss camera's first
+    const auto boss = std::find(lines.begin(), lines.end(), "camBoss.Zoom 3");
+    ASSERT_NE(boss, lines.end());
+    ASSERT_LT(boss + 3, lines.end());
+    EXPECT_EQ(boss[1], "camBase.Zoom 1.5");
+    EXPECT_EQ(boss[2].rfind("cam2.Zoom ", 0), 0u);
+    EXPECT_EQ(boss[3], "camInven.Zoom 1");
     frame(2);
     debug = false;
 }

@@ -27,6 +27,11 @@ struct Resolution : Pages {
         EXPECT_FLOAT_EQ(camBase.zoom, (static_cast<float>(r.h) - 720) / 720 + 1);
         EXPECT_FLOAT_EQ(camStrucs.target.y, static_cast<float>(r.h));
         EXPECT_FLOAT_EQ(camBase.offset.x, static_cast<float>(r.w) / 2);
+        EXPECT_FLOAT_EQ(camBoss.zoom, 3);
+        EXPECT_FLOAT_EQ(camBoss.offset.x, static_cast<float>(r.w) / 2);
+        EXPECT_FLOAT_EQ(camBoss.offset.y, static_cast<float>(r.h) / 2);
+        EXPECT_EQ(camBoss.target.x, cnt.x);
+        EXPECT_EQ(camBoss.target.y, cnt.y);
         EXPECT_EQ(GetScreenWidth(), r.w);
         EXPECT_EQ(GetScreenHeight(), r.h);
         const Vector2 at = rltest::windowPosition();
@@ -142,11 +147,11 @@ TEST_F(Resolution, MonitorsOfNeitherFamilyShowEveryEntryAndNeverResize) {
         int64_t current;
     };
     const xmonitor monitors[] = {
-        {1280, 1024, {"1280 x 720", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990"}, 0},
+        {1280, 1024, {"1280 x 720", "1366 x 768", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990"}, 0},
         {3440, 1440,
-         {"1280 x 720", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990", "1680 x 1050", "1920 x 1080",
-          "1920 x 1200", "2560 x 1440"},
-         8},
+         {"1280 x 720", "1366 x 768", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990", "1680 x 1050",
+          "1920 x 1080", "1920 x 1200", "2560 x 1440"},
+         9},
         {1024, 600, {"1024 x 600"}, 0},
     };
     for (const xmonitor &m : monitors) {

@@ -65,6 +65,10 @@ TEST_F(Game, MenuCamerasAtTheListedHeights) {
     EXPECT_NEAR(camInven.offset.y, 533.33f, 0.01f);
     EXPECT_EQ(camStrucs.offset.y, 540);
     EXPECT_EQ(camInven.target.x, cnt.x);
+    EXPECT_FLOAT_EQ(camBoss.zoom, 3);
+    EXPECT_EQ(camBoss.offset.x, 960);
+    EXPECT_EQ(camBoss.offset.y, 540);
+    EXPECT_EQ(camBoss.target.x, cnt.x);
     TearDown();
 
     start(1366, 768);
@@ -101,7 +105,10 @@ TEST_F(Game, CampCameraStaysUsableBelow720) {
         TearDown();
     }
     start(1024, 600);
-    EXPECT_FLOAT_EQ(camBase.zoom, 600.0f / 720);  // the camp's height fills the screen
+    EXPECT_FLOAT_EQ(camBase.zoom, 1024.0f / 1280);  // narrower than 16:9: the camp's width fills the screen
+    TearDown();
+    start(1280, 600);
+    EXPECT_FLOAT_EQ(camBase.zoom, 600.0f / 720);  // wider: its height does
 }
 
 TEST_F(Game, StateAtTheEndOfStartUp) {

@@ -121,9 +121,14 @@ TEST_F(Game, CameraFollowsTheHeroOnUnpausedFramesOnly) {
     start(1920, 1080);
     playing();
     pl.cnt = {100, 200};
+    camBoss.target = camBoss.offset = {0, 0};
     frame();
     EXPECT_EQ(cam2.target.x, 100);
     EXPECT_EQ(cam2.offset.x, 960);
+    // the boss camera keeps to the world centre whatever the hero does
+    EXPECT_EQ(camBoss.target.x, cnt.x);
+    EXPECT_EQ(camBoss.target.y, cnt.y);
+    EXPECT_EQ(camBoss.offset.y, 540);
     EXPECT_EQ(screenBordRec.x, 100 - 960 / 2.5f);
     EXPECT_EQ(drawRec.height, 1080 / 2.5f + b4);
     pause_ = true;

@@ -362,12 +362,15 @@ TEST_F(Hud, AHugeMaximumDrawsOnlyTheCellsOnScreen) {
     pl.hpmax = pl.hp = 1000000;
     pl.manamax = pl.mana = 3;
     const auto hearts = withsource(drawpass(), etc[32]);
-    const size_t onscreen = static_cast<size_t>(scrWF32 / 48) + 3;
+    // so long a row has its cells at their smallest
+    const float E = 48 * findheartrowscale();
+    EXPECT_EQ(E, 24);
+    const size_t onscreen = static_cast<size_t>(scrWF32 / E) + 3;
     EXPECT_GT(hearts.size(), 0u);
     EXPECT_LE(hearts.size(), 3 * onscreen);
     for (const auto &d : hearts) {
-        EXPECT_GE(d.dest.x, -2 * 48.0f);
-        EXPECT_LE(d.dest.x, scrWF32 + 48);  // at most one cell past the edge
+        EXPECT_GE(d.dest.x, -2 * E);
+        EXPECT_LE(d.dest.x, scrWF32 + E);  // at most one cell past the edge
     }
 }
 
