@@ -244,6 +244,10 @@ TEST_F(FxTest, ASeededRunOfEveryEffectOnManyEnemiesStaysBoundedAndEnds) {
         ASSERT_LT(fx.size(), 1500u) << f;
     }
     // Left alone, everything thrown ends by itself (the tornado lasts longest).
+    // The enemies' own shots go first: a bird's shot the hero fails to dodge
+    // lays a fresh egg, which no wait would outlast.
+    projEn.clear();
+    for (size_t e = 0; e < levels[0].enm.size(); e++) en(e).atkT = fps * 60;
     frame(fps * 31);
     EXPECT_TRUE(fx.empty()) << fx.size() << " left, the first " << fx[0].nm;
     EXPECT_GT(most, 20u);
