@@ -29,15 +29,6 @@ struct BookTexts : Camp {
     }
 };
 
-std::vector<rltest::TextDraw> drawsof(const std::string &t) {
-    std::vector<rltest::TextDraw> out;
-    for (const rltest::TextDraw &d : rltest::textDraws())
-        if (d.text == t) out.push_back(d);
-    return out;
-}
-
-bool sameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 }  // namespace
 
 TEST_F(BookTexts, TheXpLineAndTheBottomLine) {

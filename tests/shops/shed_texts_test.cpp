@@ -35,14 +35,6 @@ struct ShedTexts : Camp {
     }
 };
 
-// The draws of text t in the last frame, in drawing order.
-std::vector<rltest::TextDraw> drawsof(const std::string &t) {
-    std::vector<rltest::TextDraw> out;
-    for (const rltest::TextDraw &d : rltest::textDraws())
-        if (d.text == t) out.push_back(d);
-    return out;
-}
-
 struct xpricerow {
     const char *text;
     const char *ore;
@@ -55,8 +47,6 @@ const xpricerow kRows[] = {
     {"level 5 > 40 gold > +3 dmg +1 random bonus", "gold", 40},
     {"level 6 > 50 platinum > +3 dmg +2 random bonus", "platinum", 50},
 };
-
-bool sameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 }  // namespace
 

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../camp/support.h"
 #include "camp/shops.h"
+#include "rl_test.h"
 #include "content/content.h"
 
 // A copy of the catalogue row named nm as a stack of n (fails on a missing name).
@@ -44,3 +46,7 @@ Vector2 bookcell(size_t row);
 Vector2 bookclosebox();
 // The catalogue row named nm.
 size_t rowof(const std::string &nm);
+
+// The draws of text t in the last recorded frame, in drawing order.
+std::vector<rltest::TextDraw> drawsof(const std::string &t);
+bool sameColour(Color a, Color b);
