@@ -69,16 +69,7 @@ std::string describe(const xwatch &w) {
            " empty " + std::to_string(w.emptyslots);
 }
 
-xitm unit(const std::string &nm) {
-    for (const xitm &it : itmlist)
-        if (it.nm == nm) {
-            xitm c = it;
-            c.numof = 1;
-            return c;
-        }
-    ADD_FAILURE() << "no row " << nm;
-    return {};
-}
+xitm unit(const std::string &nm) { return catalogueitem(nm, 1); }
 
 int64_t flag(bool b) { return b ? 1 : 0; }
 

@@ -22,16 +22,7 @@
 
 namespace {
 
-xitm art(const std::string &nm, int64_t numof = 1) {
-    for (const xitm &it : itmlist)
-        if (it.nm == nm) {
-            xitm c = it;
-            c.numof = numof;
-            return c;
-        }
-    ADD_FAILURE() << "no row " << nm;
-    return {};
-}
+xitm art(const std::string &nm, int64_t numof = 1) { return catalogueitem(nm, numof); }
 
 int64_t artunits(const std::string &nm) {
     int64_t n = 0;

@@ -21,16 +21,7 @@
 
 namespace {
 
-xitm row(const std::string &nm, int64_t numof = 1) {
-    for (const xitm &it : itmlist)
-        if (it.nm == nm) {
-            xitm c = it;
-            c.numof = numof;
-            return c;
-        }
-    ADD_FAILURE() << "no row " << nm;
-    return {};
-}
+xitm row(const std::string &nm, int64_t numof = 1) { return catalogueitem(nm, numof); }
 
 // Fills every slot of a list with kinds of their own.
 void fill(std::vector<xitm> &slots, const std::string &prefix) {

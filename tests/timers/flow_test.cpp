@@ -25,16 +25,10 @@
 namespace {
 
 xitm art(const std::string &nm, int64_t numof = 1) {
-    for (const xitm &it : itmlist)
-        if (it.nm == nm) {
-            xitm c = it;
-            c.numof = numof;
-            c.invis = false;
-            c.rec = {pl.cnt.x - 8, pl.cnt.y - 8, 16, 16};
-            return c;
-        }
-    ADD_FAILURE() << "no row " << nm;
-    return {};
+    xitm c = catalogueitem(nm, numof);
+    c.invis = false;
+    c.rec = {pl.cnt.x - 8, pl.cnt.y - 8, 16, 16};
+    return c;
 }
 
 // The hero walks onto the artifact: the world pass hands it over.

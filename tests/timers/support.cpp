@@ -79,3 +79,14 @@ int64_t countmsg(const std::string &txt) {
     for (const xmsg &m : msg) n += m.txt == txt;
     return n;
 }
+
+xitm catalogueitem(const std::string &nm, int64_t numof) {
+    for (const xitm &it : itmlist)
+        if (it.nm == nm) {
+            xitm c = it;
+            c.numof = numof;
+            return c;
+        }
+    ADD_FAILURE() << "no row " << nm;
+    return {};
+}

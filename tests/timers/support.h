@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "content/items.h"
+
 // A new run's hero in a built level from the seed, with its enemies and
 // floor items taken away, every item timer and counter at its start, the
 // world running and frames at a count no periodic step falls on.
@@ -18,3 +20,7 @@ int64_t countshots(const std::string &nm);
 int64_t countfx(const std::string &nm);
 // How often the sidebar shows txt.
 int64_t countmsg(const std::string &txt);
+
+// A copy of the catalogue row named nm as a stack of numof (fails on a
+// missing name).
+xitm catalogueitem(const std::string &nm, int64_t numof);
