@@ -17,6 +17,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "support.h"
+#include "support/flight.h"
 
 namespace {
 
@@ -352,16 +353,7 @@ TEST_F(PhaseRules, MusheeAndRolloShotsAndTheirWalls) {
 
         // Alone in the hall, past a hero who cannot be hit.
         projEn.assign(1, p);
-        pl.hpT = 1000000;
-        int turns = 0;
-        for (int pass = 0; pass < 20000 && !projEn.empty(); pass++) {
-            const float x = projEn[0].dirX, y = projEn[0].dirY;
-            upprojEn();
-            if (projEn.empty()) break;
-            if ((x > 0) != (projEn[0].dirX > 0) || (y > 0) != (projEn[0].dirY > 0)) turns++;
-        }
-        EXPECT_TRUE(projEn.empty()) << "the shot never ended";
-        EXPECT_EQ(turns, r.walls);
         pl.hpT = 0;
+        EXPECT_EQ(flyshotalone(), r.walls);
     }
 }

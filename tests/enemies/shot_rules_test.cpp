@@ -16,6 +16,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "support.h"
+#include "support/flight.h"
 
 namespace {
 
@@ -72,16 +73,7 @@ xweap fireone(const xshotrow &r) {
 int countbounces() {
     levels[levNum].enm.clear();
     projEn.resize(1);
-    pl.hpT = 1000000;
-    int turns = 0;
-    for (int pass = 0; pass < 20000 && !projEn.empty(); pass++) {
-        const float x = projEn[0].dirX, y = projEn[0].dirY;
-        upprojEn();
-        if (projEn.empty()) break;
-        if ((x > 0) != (projEn[0].dirX > 0) || (y > 0) != (projEn[0].dirY > 0)) turns++;
-    }
-    EXPECT_TRUE(projEn.empty()) << "the shot never ended";
-    return turns;
+    return flyshotalone();
 }
 
 TEST_F(ShotRules, EachShooterFiresItsOwnShot) {
