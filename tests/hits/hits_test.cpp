@@ -10,16 +10,7 @@
 
 namespace {
 
-Vector2 spot() { return {cnt.x + b3, cnt.y}; }
 
-// Shot s strikes a fresh enemy of kind nm with hp; the enemy's index.
-int64_t strike(const xweap &s, const std::string &nm, int64_t hp) {
-    const int64_t i = Hits::addenemy(nm, spot());
-    Hits::en(i).hp = hp;
-    projPL.push_back(s);
-    projEnmCollis(static_cast<int64_t>(projPL.size()) - 1, i);
-    return i;
-}
 
 }  // namespace
 

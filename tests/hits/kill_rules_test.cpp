@@ -18,28 +18,19 @@
 
 namespace {
 
-Vector2 spot() { return {cnt.x + b3, cnt.y}; }
 
 xweap weaponnamed(const std::string &nm) {
     for (size_t k = 0; k < weap.size(); k++)
-        if (weap[k].nm == nm) return Hits::weaponshot(static_cast<int64_t>(k), spot());
+        if (weap[k].nm == nm) return Hits::weaponshot(static_cast<int64_t>(k), Hits::spot());
     ADD_FAILURE() << "no weapon " << nm;
     return xweap{};
 }
 
-// Shot s strikes a fresh enemy of kind nm with hp hit points; its index.
-int64_t strike(const xweap &s, const std::string &nm, int64_t hp) {
-    const int64_t i = Hits::addenemy(nm, spot());
-    Hits::en(i).hp = hp;
-    projPL.push_back(s);
-    projEnmCollis(static_cast<int64_t>(projPL.size()) - 1, i);
-    return i;
-}
 
 // A plain kill of a fresh skeleton by its death step.
 void killone() {
     Hits::noenemies();
-    makeEnDeathFx(Hits::addenemy("skeleton", spot()));
+    makeEnDeathFx(Hits::addenemy("skeleton", Hits::spot()));
 }
 
 int64_t countfires() {

@@ -139,3 +139,13 @@ xweap Hits::namedshot(const std::string &nm, Vector2 c, int64_t dmg) {
     s.col = WHITE;
     return s;
 }
+
+Vector2 Hits::spot() { return {cnt.x + b3, cnt.y}; }
+
+int64_t Hits::strike(const xweap &s, const std::string &nm, int64_t hp) {
+    const int64_t i = addenemy(nm, spot());
+    en(i).hp = hp;
+    projPL.push_back(s);
+    projEnmCollis(static_cast<int64_t>(projPL.size()) - 1, i);
+    return i;
+}

@@ -41,4 +41,9 @@ struct Hits : ::testing::Test {
     // Friendly shot: a copy of weapon row k (or a named shot) lying on c.
     static xweap weaponshot(int64_t k, Vector2 c);
     static xweap namedshot(const std::string &nm, Vector2 c, int64_t dmg);
+    // Where the one-shot tests set their enemy: three blocks right of centre.
+    static Vector2 spot();
+    // Shot s strikes a fresh enemy of kind nm with hp hit points at spot();
+    // the enemy's index.
+    static int64_t strike(const xweap &s, const std::string &nm, int64_t hp);
 };
