@@ -14,4 +14,8 @@ int drawCallsThisFrame();
 int picturesLoading();
 // Bytes of decoded sound samples held by the sounds loaded now.
 size_t soundBytes();
+// Every later frame reports `seconds` as its frame time, whatever it took,
+// so that a benchmark plays the same frames on any machine; 0 goes back to
+// the measured time.
+void fixFrameTime(float seconds);
 }  // namespace rlsdl
