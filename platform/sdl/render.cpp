@@ -19,8 +19,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "composite.h"
 #include "render_internal.h"
 #include "retained.h"
+#include "texinfo.h"
 #include "sdl/rl_sdl.h"
 #include "sdl_internal.h"
 
@@ -155,6 +157,7 @@ Vertex *reserve(GLuint texture, int n) {
         g_r.texture = texture;
         return recordQuad(texture, n);
     }
+    if (g_r.screenClearHeld && g_r.targetFbo == 0) releaseScreenClear();
     if (texture != g_r.texture) {
         flush();
         g_r.texture = texture;
@@ -163,6 +166,17 @@ Vertex *reserve(GLuint texture, int n) {
     Vertex *v = g_r.vertices.data() + g_r.count;
     g_r.count += n;
     return v;
+}
+
+void releaseScreenClear() {
+    if (!g_r.screenClearHeld) return;
+    g_r.screenClearHeld = false;
+    flush();
+    const Color c = g_r.screenClear;
+    if (g_r.targetFbo != 0) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (g_r.targetFbo != 0) glBindFramebuffer(GL_FRAMEBUFFER, g_r.targetFbo);
 }
 
 }  // namespace rlsdl::gpu
@@ -178,6 +192,7 @@ inline Vertex vert(float x, float y, float u, float v, Color c) { return Vertex{
 // bottom-right, bottom-left, with texture coordinates spanning u0..u1, v0..v1.
 void quad(GLuint texture, const Vector2 p[4], float u0, float v0, float u1, float v1, Color c) {
     if (!g_r.ready) return;
+    if (drawComposite(texture, p, u0, v0, u1, v1, c)) return;
     Vertex *o = reserve(texture, 4);
     o[0] = vert(p[0].x, p[0].y, u0, v0, c);
     o[1] = vert(p[3].x, p[3].y, u0, v1, c);
@@ -306,6 +321,7 @@ GLuint makeTexture(int w, int h, const void *pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (pixels) findWhiteTexel(id, w, h, static_cast<const unsigned char *>(pixels));
+    noteTexInfo(id, pixels ? measureRGBA(static_cast<const unsigned char *>(pixels), w, h) : xtexinfo{});
     touchTexture(id);
     return id;
 }
@@ -315,6 +331,7 @@ void deleteTexture(GLuint id) {
     // A kept pass may sample it: drawn before it goes.
     interruptRetained();
     forgetRetained(id);
+    forgetTexInfo(id);
     touchTexture(id);
     if (g_r.texture == id) flush();
     if (g_r.texture == id) g_r.texture = 0;
@@ -406,6 +423,12 @@ GLuint link(const char *vs, const char *fs, const std::string &what) {
     return p;
 }
 
+}  // namespace
+
+GLuint rlsdl::gpu::linkFragment(const char *fs, const char *what) { return link(kDefaultVertex, fs, what); }
+
+namespace {
+
 bool readFile(const char *path, std::string &out) {
     if (!rlx::fileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);
@@ -460,6 +483,9 @@ void renderInit() {
 void renderShutdown() {
     if (!g_r.ready) return;
     interruptRetained();
+    shutdownRetained();
+    shutdownComposite();
+    forgetAllTexInfo();
     dropPictures();
     for (auto &[id, p] : g_r.programs) glDeleteProgram(id);
     glDeleteTextures(1, &g_r.font);
@@ -478,6 +504,7 @@ void renderBeginFrame() {
 
 void renderEndFrame() {
     interruptRetained();
+    releaseScreenClear();
     flush();
     // The first frame goes to the screen as soon as it is drawn; pictures
     // still loading go up from the next one on.
@@ -488,6 +515,7 @@ void renderEndFrame() {
 
 void flushBatch() {
     interruptRetained();
+    releaseScreenClear();
     flush();
 }
 int drawCallsLastFrame() { return g_r.lastDrawCalls; }
@@ -504,6 +532,11 @@ void ClearBackground(Color c) {
         return;
     }
     flush();
+    if (g_r.targetFbo == 0) {
+        g_r.screenClearHeld = true;
+        g_r.screenClear = c;
+        return;
+    }
     glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -609,6 +642,7 @@ struct xpicture {
     std::string why;
     int rowsUp = 0;  // rows already on the GPU
     int whiteX = -1, whiteY = -1;  // found by the decode job
+    rlsdl::gpu::xtexinfo info;      // measured by the decode job
 };
 std::vector<xpicture *> g_pictures;
 
@@ -627,6 +661,7 @@ void uploadRows(xpicture &p, int rows) {
     if (p.rowsUp == 0) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.w, p.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         noteWhiteTexel(p.id, p.w, p.h, p.whiteX, p.whiteY);
+        noteTexInfo(p.id, std::move(p.info));
     }
     rows = std::min(rows, p.h - p.rowsUp);
     if (rows <= 0) return;
@@ -674,6 +709,7 @@ void failPicture(xpicture &p) {
     static const unsigned char clear[4] = {0, 0, 0, 0};
     bindTexture(p.id);
     touchTexture(p.id);
+    forgetTexInfo(p.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
 }
@@ -763,6 +799,7 @@ Texture2D LoadTexture(const char *fileName) {
                 p->why = "its size differs from its header";
             }
             if (px.data) findWhite(px, p->whiteX, p->whiteY);
+            if (px.data) p->info = rlsdl::gpu::measurePixels(px);
             p->pixels = px;
         });
         g_pictures.push_back(p);
@@ -873,6 +910,7 @@ void UnloadShader(Shader shader) {
     auto it = g_r.programs.find(shader.id);
     if (it == g_r.programs.end()) return;
     interruptRetained();
+    forgetComposite(shader.id);
     if (g_r.program == &it->second) {
         flush();
         g_r.program = &g_r.programs[g_r.defaultProgram];
@@ -897,6 +935,7 @@ void SetShaderValue(Shader shader, int locIndex, const void *value, int uniformT
     // What is already batched or kept was meant to be drawn with the old value.
     interruptRetained();
     g_r.programs[shader.id].version++;
+    forgetComposite(shader.id);
     if (g_r.program && g_r.program->id == shader.id) flush();
     useProgram(shader.id);
     const float *f = static_cast<const float *>(value);

@@ -79,12 +79,17 @@ void flush();
 // while one is).
 Vertex *reserve(GLuint texture, int n);
 void setTarget(GLuint fbo, int w, int h, int viewportW, int viewportH);
+// The projection of the target times the view, for the draws to come.
+void updateTransform();
 void bindTexture(GLuint id);
 void useProgram(GLuint id);
 // The whole picture of texture `id` on the GPU (false: it failed to decode).
 bool settlePicture(GLuint id);
 // Issues the screen's held clear, if any.
 void releaseScreenClear();
+// A program of the default vertex stage and fragment source `fs`, or 0 (the
+// reason on standard error).
+GLuint linkFragment(const char *fs, const char *what);
 // Counts one draw call of the frame.
 inline void countDrawCall() { g_r.drawCalls++; }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "sdl/rl_sdl.h"
+#include "texinfo.h"
 
 namespace rlsdl::gpu {
 
@@ -215,6 +216,25 @@ void drawAsRecorded() {
     info.serial++;
 }
 
+// Where a quad lands in the target's pixels: its corners' bounding box.
+struct xbounds {
+    float x0, y0, x1, y1;
+};
+
+xbounds quadBounds(const xpass &pass, const xitem &it) {
+    const rlx::Affine &m = pass.matrices[it.matrix].view;
+    xbounds b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (int k = 0; k < 4; k++) {
+        const Vertex &v = pass.verts[it.first + k];
+        const float x = m.a * v.x + m.c * v.y + m.tx, y = m.b * v.x + m.d * v.y + m.ty;
+        b.x0 = std::min(b.x0, x);
+        b.x1 = std::max(b.x1, x);
+        b.y0 = std::min(b.y0, y);
+        b.y1 = std::max(b.y1, y);
+    }
+    return b;
+}
+
 // Pixels the items [from, to) may touch, summed over the items (overlaps
 // counted again): what drawing them costs, roughly.
 double itemsArea(const xpass &pass, size_t from, size_t to) {
@@ -225,23 +245,72 @@ double itemsArea(const xpass &pass, size_t from, size_t to) {
             area += static_cast<double>(pass.w) * pass.h;
             continue;
         }
-        const rlx::Affine &m = pass.matrices[it.matrix].view;
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (int k = 0; k < 4; k++) {
-            const Vertex &v = pass.verts[it.first + k];
-            const float x = m.a * v.x + m.c * v.y + m.tx, y = m.b * v.x + m.d * v.y + m.ty;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
-        x0 = std::max(x0, 0.0f);
-        y0 = std::max(y0, 0.0f);
-        x1 = std::min(x1, static_cast<float>(pass.w));
-        y1 = std::min(y1, static_cast<float>(pass.h));
+        const xbounds b = quadBounds(pass, it);
+        const float x0 = std::max(b.x0, 0.0f), y0 = std::max(b.y0, 0.0f);
+        const float x1 = std::min(b.x1, static_cast<float>(pass.w)), y1 = std::min(b.y1, static_cast<float>(pass.h));
         if (x1 > x0 && y1 > y0) area += static_cast<double>(x1 - x0) * (y1 - y0);
     }
     return area;
+}
+
+// The cells of the pass info: what was drawn over each, in order, and the
+// brightest any of its pixels can be. A quad blends its colour c (texel
+// times tint) over the pixel's d with a weight w that is at most its tint's
+// alpha: d + w (c - d), rounded, so the pixel can grow toward the quad's
+// brightest channel by at most that weight, and by one more for the rounding
+// unless every weight is exactly 0 or 1 (opaque tint, no partly transparent
+// texel), when the pixel becomes c or stays d.
+void notePassInfo(const xpass &pass, const std::vector<uint64_t> &hashes) {
+    xpassinfo &info = infoFor(pass.colour);
+    info.known = true;
+    info.serial++;
+    info.w = pass.w;
+    info.h = pass.h;
+    info.cols = (pass.w + kCell - 1) / kCell;
+    info.rows = (pass.h + kCell - 1) / kCell;
+    const size_t cells = static_cast<size_t>(info.cols) * info.rows;
+    info.cellHash.assign(cells, 0x7A11);
+    info.cellBright.assign(cells, 255);  // nothing known before the first clear
+    for (size_t i = 0; i < pass.items.size(); i++) {
+        const xitem &it = pass.items[i];
+        if (it.clear) {
+            const uint8_t c = std::max({it.colour.r, it.colour.g, it.colour.b});
+            std::fill(info.cellBright.begin(), info.cellBright.end(), c);
+            for (uint64_t &h : info.cellHash) h = mix(h, hashes[i]);
+            continue;
+        }
+        const xbounds b = quadBounds(pass, it);
+        const int cx0 = std::max(0, static_cast<int>(std::floor(b.x0)) / kCell);
+        const int cy0 = std::max(0, static_cast<int>(std::floor(b.y0)) / kCell);
+        const int cx1 = std::min(info.cols - 1, static_cast<int>(std::ceil(b.x1)) / kCell);
+        const int cy1 = std::min(info.rows - 1, static_cast<int>(std::ceil(b.y1)) / kCell);
+        if (b.x1 < 0 || b.y1 < 0 || cx0 > cx1 || cy0 > cy1) continue;
+        const Vertex *v = &pass.verts[it.first];
+        int tint = 0, alpha = 0;
+        bool exact = true;
+        float u0 = v[0].u, u1 = v[0].u, v0 = v[0].v, v1 = v[0].v;
+        for (int k = 0; k < 4; k++) {
+            tint = std::max({tint, static_cast<int>(v[k].r), static_cast<int>(v[k].g), static_cast<int>(v[k].b)});
+            alpha = std::max(alpha, static_cast<int>(v[k].a));
+            exact = exact && (v[k].a == 0 || v[k].a == 255) && v[k].a == v[0].a;
+            u0 = std::min(u0, v[k].u);
+            u1 = std::max(u1, v[k].u);
+            v0 = std::min(v0, v[k].v);
+            v1 = std::max(v1, v[k].v);
+        }
+        const xregion r = texRegionUV(it.texture, u0, v0, u1, v1);
+        exact = exact && !r.partial;
+        const int c = (r.bright * tint + 254) / 255;
+        for (int cy = cy0; cy <= cy1; cy++)
+            for (int cx = cx0; cx <= cx1; cx++) {
+                const size_t at = static_cast<size_t>(cy) * info.cols + cx;
+                info.cellHash[at] = mix(info.cellHash[at], hashes[i]);
+                if (alpha == 0) continue;
+                const int d = info.cellBright[at];
+                int grown = exact ? std::max(d, c) : d + std::max(0, (alpha * (c - d) + 254) / 255) + 1;
+                info.cellBright[at] = static_cast<uint8_t>(std::min(255, grown));
+            }
+    }
 }
 
 // The pass, drawn from the snapshot where it begins as one kept earlier, and
@@ -294,10 +363,8 @@ void drawKept() {
     g_history.colour = pass.colour;
     g_history.w = pass.w;
     g_history.h = pass.h;
+    notePassInfo(pass, hashes);
     g_history.hashes = std::move(hashes);
-    xpassinfo &info = infoFor(pass.colour);
-    info.known = false;
-    info.serial++;
 }
 
 void resetPass() {
@@ -371,6 +438,15 @@ void forgetRetained(GLuint texture) {
     g_infos.erase(texture);
     if (g_snapshot.colour == texture || g_snapshot.texture == texture) dropSnapshot();
     if (g_history.colour == texture) g_history = xhistory{};
+}
+
+void shutdownRetained() {
+    g_recording = false;
+    resetPass();
+    dropSnapshot();
+    g_history = xhistory{};
+    g_infos.clear();
+    g_textureVersions.clear();
 }
 
 uint32_t textureVersion(GLuint id) {

@@ -32,6 +32,8 @@ void endRetained();
 void interruptRetained();
 // A texture goes: whatever was kept of passes into it is forgotten.
 void forgetRetained(GLuint texture);
+// The window closes: everything kept goes with it.
+void shutdownRetained();
 
 // Pictures' contents change: draws that sample them are not the same draws.
 uint32_t textureVersion(GLuint id);

@@ -7,6 +7,7 @@
 // comes, and every frame on the screen must agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -77,15 +78,24 @@ std::vector<uint64_t> play(bool keep) {
 
 }  // namespace
 
+// The frames that differ between two plays, the first few named.
+int differing(const std::vector<uint64_t> &a, const std::vector<uint64_t> &b, const char *what) {
+    EXPECT_EQ(a.size(), b.size()) << what;
+    int n = 0;
+    for (size_t f = 0; f < std::min(a.size(), b.size()); f++) {
+        if (a[f] == b[f]) continue;
+        if (n++ < 5) ADD_FAILURE() << what << ": frame " << f << " differs";
+    }
+    return n;
+}
+
+// A second game in the same process (a new window, new textures and shaders
+// under old names) keeps nothing of the first.
 TEST(KeptFrames, EveryFrameAsIfEachPassWereDrawnWhole) {
     const std::vector<uint64_t> kept = play(true);
     const std::vector<uint64_t> whole = play(false);
-    ASSERT_EQ(kept.size(), whole.size());
-    ASSERT_GT(kept.size(), 100u);
-    int differ = 0;
-    for (size_t f = 0; f < kept.size(); f++) {
-        if (kept[f] == whole[f]) continue;
-        if (differ++ < 5) ADD_FAILURE() << "frame " << f << " differs";
-    }
-    EXPECT_EQ(differ, 0) << "frames that differ of " << kept.size();
+    const std::vector<uint64_t> again = play(true);
+    ASSERT_GT(whole.size(), 100u);
+    EXPECT_EQ(differing(kept, whole, "kept"), 0);
+    EXPECT_EQ(differing(again, whole, "kept again"), 0);
 }
