@@ -144,11 +144,13 @@ void dropSnapshot() {
 
 // ----------------------------------------------------------------- drawing
 
-// Draws items [from, to) of the pass with the renderer's batch.
-void drawItems(const xpass &pass, size_t from, size_t to) {
+// Draws items [from, to) of the pass with the renderer's batch, but those
+// flagged in `skip`.
+void drawItems(const xpass &pass, size_t from, size_t to, const std::vector<uint8_t> &skip) {
     uint32_t matrix = ~0u;
     for (size_t i = from; i < to; i++) {
         const xitem &it = pass.items[i];
+        if (skip[i]) continue;
         if (it.clear) {
             flush();
             glClearColor(it.colour.r / 255.0f, it.colour.g / 255.0f, it.colour.b / 255.0f, it.colour.a / 255.0f);
@@ -209,7 +211,7 @@ xpassinfo &infoFor(GLuint colour) {
 void drawAsRecorded() {
     if (g_history.colour == g_pass.colour) g_history = xhistory{};
     const xstate s = saveState();
-    drawItems(g_pass, 0, g_pass.items.size());
+    drawItems(g_pass, 0, g_pass.items.size(), std::vector<uint8_t>(g_pass.items.size(), 0));
     restoreState(s);
     xpassinfo &info = infoFor(g_pass.colour);
     info.known = false;
@@ -313,6 +315,111 @@ void notePassInfo(const xpass &pass, const std::vector<uint64_t> &hashes) {
     }
 }
 
+// The pixels a quad may light: those whose centre may lie inside it, with
+// room for the rounding of its corners on the way (inclusive; x0 > x1 when
+// none).
+struct xpixrect {
+    int x0, y0, x1, y1;
+};
+
+xpixrect possiblePixels(const xpass &pass, const xitem &it) {
+    constexpr float kSlack = 0.01f;
+    const xbounds b = quadBounds(pass, it);
+    xpixrect r{static_cast<int>(std::ceil(b.x0 - 0.5f - kSlack)), static_cast<int>(std::ceil(b.y0 - 0.5f - kSlack)),
+               static_cast<int>(std::floor(b.x1 - 0.5f + kSlack)), static_cast<int>(std::floor(b.y1 - 0.5f + kSlack))};
+    r.x0 = std::max(r.x0, 0);
+    r.y0 = std::max(r.y0, 0);
+    r.x1 = std::min(r.x1, pass.w - 1);
+    r.y1 = std::min(r.y1, pass.h - 1);
+    return r;
+}
+
+// The pixels touched since the target's last clear, as the rectangles of the
+// quads that touched them, filed under the cells they cross; a cell crossed
+// by more than it can file counts as touched all over.
+struct xtouched {
+    static constexpr int kSlots = 8;
+    struct xslot {
+        int16_t x0, y0, x1, y1;
+    };
+    int cols = 0, rows = 0;
+    std::vector<uint8_t> count;  // kFull: the whole cell
+    std::vector<xslot> slots;
+    static constexpr uint8_t kFull = 255;
+
+    void reset(int w, int h) {
+        cols = (w + kCell - 1) / kCell;
+        rows = (h + kCell - 1) / kCell;
+        count.assign(static_cast<size_t>(cols) * rows, 0);
+        slots.resize(count.size() * kSlots);
+    }
+    void add(const xpixrect &r) {
+        for (int cy = r.y0 / kCell; cy <= r.y1 / kCell; cy++)
+            for (int cx = r.x0 / kCell; cx <= r.x1 / kCell; cx++) {
+                const size_t at = static_cast<size_t>(cy) * cols + cx;
+                if (count[at] == kFull) continue;
+                if (count[at] == kSlots) {
+                    count[at] = kFull;
+                    continue;
+                }
+                slots[at * kSlots + count[at]++] = {static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0),
+                                                    static_cast<int16_t>(r.x1), static_cast<int16_t>(r.y1)};
+            }
+    }
+    bool anyIn(const xpixrect &r) const {
+        for (int cy = r.y0 / kCell; cy <= r.y1 / kCell; cy++)
+            for (int cx = r.x0 / kCell; cx <= r.x1 / kCell; cx++) {
+                const size_t at = static_cast<size_t>(cy) * cols + cx;
+                if (count[at] == kFull) return true;
+                for (int k = 0; k < count[at]; k++) {
+                    const xslot &o = slots[at * kSlots + k];
+                    if (o.x0 <= r.x1 && r.x0 <= o.x1 && o.y0 <= r.y1 && r.y0 <= o.y1) return true;
+                }
+            }
+        return false;
+    }
+};
+
+// The quads that would change nothing: opaque black over pixels still black
+// from the clear, cut from texels that are either opaque or clear (a tile's
+// black under-layer, where nothing lies under it yet).
+std::vector<uint8_t> findNoOps(const xpass &pass) {
+    std::vector<uint8_t> skip(pass.items.size(), 0);
+    static xtouched touched;
+    bool cleanBlack = false;  // the target was cleared to opaque black
+    for (size_t i = 0; i < pass.items.size(); i++) {
+        const xitem &it = pass.items[i];
+        if (it.clear) {
+            cleanBlack = it.colour.r == 0 && it.colour.g == 0 && it.colour.b == 0 && it.colour.a == 255;
+            touched.reset(pass.w, pass.h);
+            continue;
+        }
+        const xpixrect r = possiblePixels(pass, it);
+        if (r.x0 > r.x1 || r.y0 > r.y1) {
+            skip[i] = 1;  // lights no pixel of the target
+            continue;
+        }
+        if (cleanBlack) {
+            const Vertex *v = &pass.verts[it.first];
+            bool black = true;
+            float u0 = v[0].u, u1 = v[0].u, v0 = v[0].v, v1 = v[0].v;
+            for (int k = 0; k < 4 && black; k++) {
+                black = v[k].r == 0 && v[k].g == 0 && v[k].b == 0 && v[k].a == 255;
+                u0 = std::min(u0, v[k].u);
+                u1 = std::max(u1, v[k].u);
+                v0 = std::min(v0, v[k].v);
+                v1 = std::max(v1, v[k].v);
+            }
+            if (black && !texRegionUV(it.texture, u0, v0, u1, v1).partial && !touched.anyIn(r)) {
+                skip[i] = 1;
+                continue;
+            }
+        }
+        touched.add(r);
+    }
+    return skip;
+}
+
 // The pass, drawn from the snapshot where it begins as one kept earlier, and
 // a new snapshot taken where it stops being the same as the last pass, if
 // what comes before that point is worth keeping.
@@ -340,10 +447,11 @@ void drawKept() {
     size_t take = 0;
     if (common > from && itemsArea(pass, from, common) >= static_cast<double>(pass.w) * pass.h / 8) take = common;
 
+    const std::vector<uint8_t> skip = findNoOps(pass);
     const xstate s = saveState();
     if (from > 0) copyTexture(pass.colour, snap.texture, pass.w, pass.h);
     if (take > 0) {
-        drawItems(pass, from, take);
+        drawItems(pass, from, take, skip);
         if (!snapFits) {
             dropSnapshot();
             snap.texture = makeBlankTexture(pass.w, pass.h);
@@ -354,9 +462,9 @@ void drawKept() {
         snap.h = pass.h;
         snap.length = take;
         snap.prefix = rolling[take];
-        drawItems(pass, take, n);
+        drawItems(pass, take, n, skip);
     } else {
-        drawItems(pass, from, n);
+        drawItems(pass, from, n, skip);
     }
     restoreState(s);
 

@@ -132,3 +132,53 @@ TEST_F(Composite, EveryShaderLooksAsIfDrawnOverTheWholeScreen) {
     UnloadRenderTexture(rt);
     for (const xcase &c : cases) UnloadShader(c.shader);
 }
+
+// A black quad is left out of a kept pass only where it changes nothing: over
+// pixels still opaque black from the clear, with texels either opaque or
+// clear. Over another clear colour, over something drawn, or with partly
+// transparent texels (which take the target's alpha down), it is drawn.
+TEST_F(Composite, BlackUnderLayersGoOnlyWhereTheyChangeNothing) {
+    // 4x4 texels: the left half opaque white, the right half a quarter
+    // transparent, or all opaque.
+    auto picture = [](bool partial) {
+        std::vector<unsigned char> px(4 * 4 * 4, 255);
+        for (int y = 0; y < 4; y++)
+            for (int x = 2; x < 4 && partial; x++) px[(y * 4 + x) * 4 + 3] = 64;
+        return LoadTextureFromImage(Image{px.data(), 4, 4, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8});
+    };
+    const Texture2D opaque = picture(false), partial = picture(true);
+    struct xcase {
+        const char *name;
+        Color clear;
+        Texture2D tile;
+        bool under;  // something drawn first where the black goes
+    };
+    const xcase cases[] = {
+        {"black clear", BLACK, opaque, false},
+        {"blue clear", BLUE, opaque, false},
+        {"clear black, half alpha", Color{0, 0, 0, 128}, opaque, false},
+        {"partly transparent texels", BLACK, partial, false},
+        {"over a drawn square", BLACK, opaque, true},
+    };
+    RenderTexture2D rt = LoadRenderTexture(64, 64);
+    for (const xcase &c : cases) {
+        std::vector<unsigned char> seen[2];
+        for (int keep = 0; keep < 2; keep++) {
+            rlsdl::keepPasses(keep == 1);
+            BeginDrawing();
+            BeginTextureMode(rt);
+            ClearBackground(c.clear);
+            if (c.under) DrawRectangle(20, 20, 10, 10, RED);
+            DrawTexturePro(c.tile, {0, 0, 4, 4}, {10, 10, 40, 40}, {0, 0}, 0, BLACK);
+            DrawTexturePro(c.tile, {0, 0, 4, 4}, {10, 10, 40, 40}, {0, 0}, 0, Fade(WHITE, 0.1f));
+            EndTextureMode();
+            seen[keep] = readframebuffer(rt.id, 64, 64);
+            EndDrawing();
+        }
+        EXPECT_TRUE(seen[0] == seen[1]) << c.name;
+    }
+    rlsdl::keepPasses(true);
+    UnloadRenderTexture(rt);
+    UnloadTexture(opaque);
+    UnloadTexture(partial);
+}
