@@ -332,7 +332,11 @@ struct xmask {
     GLuint texture = 0, fbo = 0;
     int w = 0, h = 0;  // blocks
     std::vector<unsigned char> peaks;  // block rows from the picture's bottom, as GL keeps them
-    std::vector<uint8_t> measured;    // per block: found this frame
+    // Per cell of the pass info: what was drawn over it when its blocks were
+    // measured (0: they were not), so that a cell drawn the same way since
+    // need not be measured again.
+    GLuint source = 0;
+    std::vector<uint64_t> cellHash;
 };
 xmask g_mask;
 
@@ -362,7 +366,7 @@ bool sizeMask(int w, int h) {
     m.w = bw;
     m.h = bh;
     m.peaks.assign(static_cast<size_t>(bw) * bh, 0);
-    m.measured.assign(m.peaks.size(), 0);
+    m.cellHash.clear();
     return true;
 }
 
@@ -375,9 +379,8 @@ void blockRows(int y0, int y1, int h, int &b0, int &b1) {
 
 // Finds the block peaks of render texture `texture` (w x h) over the cells
 // flagged in `cells` (cols per row of the pass info), into g_mask; the
-// blocks measured are flagged in g_mask.measured. False if it cannot be done.
+// others keep what they held. False if it cannot be done.
 bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t> &cells) {
-    if (!sizeMask(w, h)) return false;
     xmask &m = g_mask;
     flush();
     GLint viewport[4];
@@ -388,7 +391,6 @@ bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t
     setTarget(m.fbo, m.w, m.h, m.w, m.h);
     g_r.program = &g_r.programs[m.program];
     glDisable(GL_BLEND);
-    std::fill(m.measured.begin(), m.measured.end(), 0);
     // Runs of flagged cells, as quads over their blocks in the block target
     // (whose rows, like the picture's, run up: the quads are drawn in its
     // own y-down space, row r of blocks at y = m.h - 1 - r).
@@ -405,8 +407,6 @@ bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t
             int end = cx;
             while (end < cols && cells[static_cast<size_t>(cy) * cols + end]) end++;
             const int bx0 = cx * kCell / kMaskBlock, bx1 = (std::min(w, end * kCell) - 1) / kMaskBlock;
-            for (int by = by0; by <= by1; by++)
-                std::fill_n(&m.measured[static_cast<size_t>(by) * m.w + bx0], bx1 - bx0 + 1, 1);
             const float l = static_cast<float>(bx0), r = static_cast<float>(bx1 + 1);
             const float t = fth - static_cast<float>(by1 + 1), b = fth - static_cast<float>(by0);
             Vertex *o = reserve(texture, 4);
@@ -428,7 +428,8 @@ bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t
 
 // Which cells of the picture the shader may change: those within its reach
 // of a texel brighter than its threshold. The pass's bounds rule out most of
-// the picture at once; the cells they leave in doubt are measured.
+// the picture at once; the cells they leave in doubt are measured, unless
+// they were measured before and drawn the same way since.
 std::vector<uint8_t> loudCells(GLuint texture, const xpassinfo &info, const xquiet &q) {
     const int cols = info.cols, rows = info.rows, w = info.w, h = info.h;
     const size_t cells = static_cast<size_t>(cols) * rows;
@@ -436,25 +437,44 @@ std::vector<uint8_t> loudCells(GLuint texture, const xpassinfo &info, const xqui
     bool any = false;
     for (size_t i = 0; i < cells; i++) any |= bright[i] = info.cellBright[i] > q.threshold;
     if (!any) return loud;
-    const bool measured = readPeaks(texture, w, h, cols, bright);
-    const xmask &m = g_mask;
+    bool measured = sizeMask(w, h);
+    xmask &m = g_mask;
+    if (measured) {
+        // Blocks cut by a cell's edge would mix a measured cell with another.
+        const bool keep = m.source == texture && m.cellHash.size() == cells && w % kMaskBlock == 0 && h % kMaskBlock == 0;
+        if (!keep) m.cellHash.assign(cells, 0);
+        m.source = texture;
+        std::vector<uint8_t> fresh(cells, 0);
+        bool anyFresh = false;
+        for (size_t i = 0; i < cells; i++) {
+            fresh[i] = bright[i] && m.cellHash[i] != info.cellHash[i];
+            anyFresh |= fresh[i];
+            m.cellHash[i] = bright[i] ? info.cellHash[i] : 0;
+        }
+        measured = !anyFresh || readPeaks(texture, w, h, cols, fresh);
+        if (!measured) m.cellHash.assign(cells, 0);
+    }
     for (int cy = 0; cy < rows; cy++)
         for (int cx = 0; cx < cols; cx++) {
             const int x0 = std::max(0, cx * kCell - q.reach), x1 = std::min(w, (cx + 1) * kCell + q.reach);
             const int y0 = std::max(0, cy * kCell - q.reach), y1 = std::min(h, (cy + 1) * kCell + q.reach);
             bool hit = false;
             for (int y = y0 / kCell; y <= (y1 - 1) / kCell && !hit; y++)
-                for (int x = x0 / kCell; x <= (x1 - 1) / kCell && !hit; x++) hit = bright[static_cast<size_t>(y) * cols + x];
-            if (hit && measured) {
-                int by0, by1;
-                blockRows(y0, y1, h, by0, by1);
-                hit = false;
-                for (int by = by0; by <= by1 && !hit; by++)
-                    for (int bx = x0 / kMaskBlock; bx <= (x1 - 1) / kMaskBlock && !hit; bx++) {
-                        const size_t at = static_cast<size_t>(by) * m.w + bx;
-                        hit = m.measured[at] && m.peaks[at] > q.threshold;
+                for (int x = x0 / kCell; x <= (x1 - 1) / kCell && !hit; x++) {
+                    if (!bright[static_cast<size_t>(y) * cols + x]) continue;
+                    if (!measured) {
+                        hit = true;
+                        break;
                     }
-            }
+                    // The blocks of that bright cell within reach.
+                    const int ux0 = std::max(x0, x * kCell), ux1 = std::min(x1, (x + 1) * kCell);
+                    const int uy0 = std::max(y0, y * kCell), uy1 = std::min(y1, (y + 1) * kCell);
+                    int by0, by1;
+                    blockRows(uy0, uy1, h, by0, by1);
+                    for (int by = by0; by <= by1 && !hit; by++)
+                        for (int bx = ux0 / kMaskBlock; bx <= (ux1 - 1) / kMaskBlock && !hit; bx++)
+                            hit = m.peaks[static_cast<size_t>(by) * m.w + bx] > q.threshold;
+                }
             loud[static_cast<size_t>(cy) * cols + cx] = hit;
         }
     return loud;
