@@ -480,6 +480,118 @@ std::vector<uint8_t> loudCells(GLuint texture, const xpassinfo &info, const xqui
     return loud;
 }
 
+// The full-screen pass's last pictures, kept to draw again where the pass
+// would come out the same: when only a small part of the picture changed,
+// drawing that part into the kept picture and copying it whole to the screen
+// costs less than drawing all of it on the screen.
+struct xcache {
+    GLuint texture = 0, fbo = 0;
+    int w = 0, h = 0;
+    GLuint source = 0;
+    std::vector<uint64_t> looks;  // per cell, what the kept picture shows there (0: nothing yet)
+    std::vector<uint8_t> dirty;   // per cell, to be drawn this frame
+    std::vector<uint64_t> last;   // per cell, what the last frame showed, kept picture or not
+};
+xcache g_cache;
+
+// What a pixel costs a software renderer, roughly, in a plain copy, through
+// the shader, and in the copy of the kept picture to the screen.
+constexpr double kPlainCost = 4.3, kShaderCost = 12.5, kCopyCost = 4.0;
+
+void dropCache() {
+    xcache &c = g_cache;
+    if (c.fbo) glDeleteFramebuffers(1, &c.fbo);
+    if (c.texture) {
+        if (g_r.boundTexture == c.texture) g_r.boundTexture = 0;
+        glDeleteTextures(1, &c.texture);
+    }
+    c = xcache{};
+}
+
+// Whether this frame goes through the kept picture; if so, g_cache.dirty
+// holds the cells to draw into it, and its record is brought up to date.
+bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> &loud,
+              const std::vector<uint64_t> &looks) {
+    xcache &c = g_cache;
+    const bool fits = c.texture && c.w == info.w && c.h == info.h && c.source == texture && c.looks.size() == looks.size();
+    const bool lastFits = c.last.size() == looks.size();
+    // Against the kept picture if there is one; else, to decide whether to
+    // keep one, against the last frame: what a frame would cost from now on.
+    double whole = 0, changed = 0;
+    for (size_t i = 0; i < looks.size(); i++) {
+        const int x = static_cast<int>(i % info.cols) * kCell, y = static_cast<int>(i / info.cols) * kCell;
+        const double area = static_cast<double>(std::min(kCell, info.w - x) * std::min(kCell, info.h - y));
+        const double cost = area * (loud[i] ? kShaderCost : kPlainCost);
+        whole += cost;
+        if (fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i]) changed += cost;
+    }
+    c.last = looks;
+    if (changed + kCopyCost * info.w * info.h >= whole) return false;
+    if (!fits) {
+        dropCache();
+        glGenTextures(1, &c.texture);
+        bindTexture(c.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, info.w, info.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &c.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.texture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, g_r.targetFbo);
+        c.w = info.w;
+        c.h = info.h;
+        c.source = texture;
+        c.looks.assign(looks.size(), 0);
+        c.last = looks;
+    }
+    c.dirty.assign(looks.size(), 0);
+    for (size_t i = 0; i < looks.size(); i++) {
+        c.dirty[i] = c.looks[i] != looks[i];
+        c.looks[i] = looks[i];
+    }
+    return true;
+}
+
+// A rectangle of cells [x0, x1) x [y0, y1).
+struct xspan {
+    int x0, y0, x1, y1;
+};
+
+// The cells flagged in `todo` whose `loud` is `kind`, as rectangles: runs
+// along each row, a run carried down while the rows below have the same run.
+// Large rectangles leave whole tiles of the screen to one quad, which a
+// software renderer fills faster than tiles cut by many.
+std::vector<xspan> blocksOf(const std::vector<uint8_t> &todo, const std::vector<uint8_t> &loud, int kind, int cols,
+                            int rows) {
+    std::vector<xspan> done, open;
+    for (int cy = 0; cy <= rows; cy++) {
+        std::vector<xspan> runs;
+        const size_t row = static_cast<size_t>(cy) * cols;
+        for (int cx = 0; cy < rows && cx < cols;) {
+            if (!todo[row + cx] || loud[row + cx] != kind) {
+                cx++;
+                continue;
+            }
+            int end = cx;
+            while (end < cols && todo[row + end] && loud[row + end] == kind) end++;
+            runs.push_back({cx, cy, end, cy + 1});
+            cx = end;
+        }
+        std::vector<xspan> next;
+        for (xspan &run : runs) {
+            for (xspan &o : open)
+                if (o.x0 == run.x0 && o.x1 == run.x1 && o.y1 == cy) {
+                    run.y0 = o.y0;
+                    o.y1 = -1;  // carried on
+                    break;
+                }
+            next.push_back(run);
+        }
+        for (const xspan &o : open)
+            if (o.y1 != -1) done.push_back(o);
+        open = std::move(next);
+    }
+    return done;
+}
+
 bool isWhite(Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 // Whether the quad covers the w x h target exactly, upright, with the whole
@@ -522,12 +634,29 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
         shader->id == g_r.defaultProgram ? std::vector<uint8_t>(static_cast<size_t>(cols) * rows, 0)
                                          : loudCells(texture, *info, q);
 
-    // Every pixel is written once, its colour weighed by its own alpha and
-    // nothing of what was under it: the same as over the cleared screen, so
-    // the screen's clear is needless.
+    // What the pass looks like over each cell: what was drawn within the
+    // shader's reach of it, and by which shader.
+    std::vector<uint64_t> looks(static_cast<size_t>(cols) * rows);
+    for (int cy = 0; cy < rows; cy++)
+        for (int cx = 0; cx < cols; cx++) {
+            uint64_t hash = (static_cast<uint64_t>(shader->id) << 32) ^ shader->version ^ 0xC0DE;
+            for (int y = std::max(0, cy - 1); y <= std::min(rows - 1, cy + 1); y++)
+                for (int x = std::max(0, cx - 1); x <= std::min(cols - 1, cx + 1); x++)
+                    hash = (hash ^ info->cellHash[static_cast<size_t>(y) * cols + x]) * 0x100000001B3ull;
+            looks[static_cast<size_t>(cy) * cols + cx] = hash;
+        }
+    const bool cached = useCache(texture, *info, loud, looks);
+    const std::vector<uint8_t> &todo = cached ? g_cache.dirty : std::vector<uint8_t>(looks.size(), 1);
+
+    // Every pixel drawn is written once, its colour weighed by its own alpha
+    // and nothing of what was under it: the same as over the cleared screen,
+    // so the screen's clear is needless.
     const GLuint weigh = weighProgram();
     flush();
     g_r.screenClearHeld = false;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (cached) setTarget(g_cache.fbo, w, h, w, h);
     Program *plain = &g_r.programs[weigh ? weigh : g_r.defaultProgram];
     for (int pass = 0; pass < 2; pass++) {
         g_r.program = pass == 0 ? plain : shader;
@@ -535,35 +664,36 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
             glDisable(GL_BLEND);
         else
             glBlendFunc(GL_SRC_ALPHA, GL_ZERO);
-        for (int cy = 0; cy < rows; cy++) {
-            const int y0 = cy * kCell, y1 = std::min(h, y0 + kCell);
-            for (int cx = 0; cx < cols;) {
-                const size_t row = static_cast<size_t>(cy) * cols;
-                if (loud[row + cx] != pass) {
-                    cx++;
-                    continue;
-                }
-                int end = cx;
-                while (end < cols && loud[row + end] == pass) end++;
-                cellQuad(texture, cx * kCell, y0, std::min(w, end * kCell), y1, w, h);
-                cx = end;
-            }
-        }
+        for (const xspan &r : blocksOf(todo, loud, pass, cols, rows))
+            cellQuad(texture, r.x0 * kCell, r.y0 * kCell, std::min(w, r.x1 * kCell), std::min(h, r.y1 * kCell), w, h);
         flush();
         glEnable(GL_BLEND);
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     g_r.program = shader;
+    if (cached) {
+        setTarget(0, w, h, viewport[2], viewport[3]);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_cache.fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        countDrawCall();
+    }
     return true;
 }
 
-void forgetComposite(GLuint program) { g_quiet.erase(program); }
+void forgetComposite(GLuint program) {
+    g_quiet.erase(program);
+    // The kept picture was drawn by some program, perhaps this one, whose
+    // name may come back with other code.
+    dropCache();
+}
 
 void shutdownComposite() {
     xmask &m = g_mask;
     if (m.fbo) glDeleteFramebuffers(1, &m.fbo);
     if (m.texture) glDeleteTextures(1, &m.texture);
     m = xmask{};
+    dropCache();
     g_quiet.clear();
     g_weigh = xweigh{};
 }

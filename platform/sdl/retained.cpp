@@ -338,7 +338,7 @@ xpixrect possiblePixels(const xpass &pass, const xitem &it) {
 // quads that touched them, filed under the cells they cross; a cell crossed
 // by more than it can file counts as touched all over.
 struct xtouched {
-    static constexpr int kSlots = 8;
+    static constexpr int kSlots = 8, kSide = 16;
     struct xslot {
         int16_t x0, y0, x1, y1;
     };
@@ -348,14 +348,14 @@ struct xtouched {
     static constexpr uint8_t kFull = 255;
 
     void reset(int w, int h) {
-        cols = (w + kCell - 1) / kCell;
-        rows = (h + kCell - 1) / kCell;
+        cols = (w + kSide - 1) / kSide;
+        rows = (h + kSide - 1) / kSide;
         count.assign(static_cast<size_t>(cols) * rows, 0);
         slots.resize(count.size() * kSlots);
     }
     void add(const xpixrect &r) {
-        for (int cy = r.y0 / kCell; cy <= r.y1 / kCell; cy++)
-            for (int cx = r.x0 / kCell; cx <= r.x1 / kCell; cx++) {
+        for (int cy = r.y0 / kSide; cy <= r.y1 / kSide; cy++)
+            for (int cx = r.x0 / kSide; cx <= r.x1 / kSide; cx++) {
                 const size_t at = static_cast<size_t>(cy) * cols + cx;
                 if (count[at] == kFull) continue;
                 if (count[at] == kSlots) {
@@ -367,8 +367,8 @@ struct xtouched {
             }
     }
     bool anyIn(const xpixrect &r) const {
-        for (int cy = r.y0 / kCell; cy <= r.y1 / kCell; cy++)
-            for (int cx = r.x0 / kCell; cx <= r.x1 / kCell; cx++) {
+        for (int cy = r.y0 / kSide; cy <= r.y1 / kSide; cy++)
+            for (int cx = r.x0 / kSide; cx <= r.x1 / kSide; cx++) {
                 const size_t at = static_cast<size_t>(cy) * cols + cx;
                 if (count[at] == kFull) return true;
                 for (int k = 0; k < count[at]; k++) {

@@ -44,7 +44,7 @@ void touchTexture(GLuint id);
 // cells cut by the right and bottom edges included), a hash of everything
 // drawn over the cell in order, and the brightest any channel of it can be
 // (0 to 255) after the pass.
-constexpr int kCell = 16;
+constexpr int kCell = 32;
 struct xpassinfo {
     GLuint colour = 0;
     int w = 0, h = 0;

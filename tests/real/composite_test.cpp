@@ -182,3 +182,38 @@ TEST_F(Composite, BlackUnderLayersGoOnlyWhereTheyChangeNothing) {
     UnloadTexture(opaque);
     UnloadTexture(partial);
 }
+
+// Over a still picture the full-screen pass keeps its last picture and draws
+// again only where the shader's reach takes in something that changed: a
+// bright square moving across the edges of the cells it is kept in lights
+// its neighbours too, and every frame must match the frame drawn whole.
+TEST_F(Composite, TheKeptPictureIsDrawnAgainWhereverAChangeReaches) {
+    const Shader bloom = LoadShader(nullptr, GAME_DIR "/shaders/bloom.fs");
+    RenderTexture2D rt = LoadRenderTexture(kW, kH);
+    auto play = [&](bool keep) {
+        rlsdl::keepPasses(keep);
+        std::vector<std::vector<unsigned char>> frames;
+        for (int f = 0; f < 24; f++) {
+            BeginDrawing();
+            ClearBackground(BLACK);
+            BeginTextureMode(rt);
+            ClearBackground(BLACK);
+            DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});  // bright and still
+            DrawRectangle(40, 40, 300, 100, Color{70, 60, 50, 255});
+            DrawRectangle(20 + f * 3, 90 + (f % 3), 4, 4, WHITE);  // crosses a cell edge every few frames
+            EndTextureMode();
+            BeginShaderMode(bloom);
+            DrawTextureRec(rt.texture, {0, 0, static_cast<float>(kW), -static_cast<float>(kH)}, {0, 0}, WHITE);
+            EndShaderMode();
+            frames.push_back(readframebuffer(0, kW, kH));
+            EndDrawing();
+            for (size_t i = 3; i < frames.back().size(); i += 4) frames.back()[i] = 255;
+        }
+        return frames;
+    };
+    const auto kept = play(true), whole = play(false);
+    for (size_t f = 0; f < kept.size(); f++) EXPECT_TRUE(kept[f] == whole[f]) << "frame " << f;
+    rlsdl::keepPasses(true);
+    UnloadRenderTexture(rt);
+    UnloadShader(bloom);
+}
