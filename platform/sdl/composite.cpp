@@ -28,16 +28,10 @@ std::unordered_map<GLuint, xquiet> g_quiet;
 constexpr int kProbeBlock = 16, kProbeSide = 512, kReachSide = 32;
 constexpr int kMaxReach = 5;
 
-// How `through` draws: into floats, so that the least change a program
-// makes shows, however it would round; or into 8 bits, as the screen holds
-// it, with blending off or with each colour weighed by its alpha and nothing
-// of the target, as the full-screen pass blends.
-enum xinto { kIntoFloats, kInto8Bits, kInto8BitsWeighed };
-
 // `pixels` (w x h RGBA8) drawn through `program` into a w x h target, a texel
-// to a pixel, read back.
-std::vector<float> through(GLuint program, const std::vector<unsigned char> &pixels, int w, int h,
-                           xinto into = kIntoFloats) {
+// to a pixel, blending off, read back. The target holds floats, so that the
+// least change the program makes shows, however it would round.
+std::vector<float> through(GLuint program, const std::vector<unsigned char> &pixels, int w, int h) {
     flush();
     const int calls = g_r.drawCalls;
     GLint viewport[4];
@@ -52,7 +46,7 @@ std::vector<float> through(GLuint program, const std::vector<unsigned char> &pix
     for (int k = 0; k < 2; k++) {
         bindTexture(tex[k]);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, k == 0 || into != kIntoFloats ? GL_RGBA8 : GL_RGBA32F, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, k == 0 ? GL_RGBA8 : GL_RGBA32F, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      k == 0 ? pixels.data() : nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -63,10 +57,7 @@ std::vector<float> through(GLuint program, const std::vector<unsigned char> &pix
     setTarget(fbo, w, h, w, h);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex[1], 0);
     g_r.program = &g_r.programs[program];
-    if (into == kInto8BitsWeighed)
-        glBlendFunc(GL_SRC_ALPHA, GL_ZERO);
-    else
-        glDisable(GL_BLEND);
+    glDisable(GL_BLEND);
     Vertex *o = reserve(tex[0], 4);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     o[0] = {0, 0, 0, 0, 255, 255, 255, 255};
@@ -75,7 +66,6 @@ std::vector<float> through(GLuint program, const std::vector<unsigned char> &pix
     o[3] = {fw, 0, 1, 0, 255, 255, 255, 255};
     flush();
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // The quad put texel row 0 at the target's top, which GL reads last.
     std::vector<float> raw(static_cast<size_t>(w) * h * 4), out(raw.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -287,44 +277,6 @@ void main() {
     finalColor = vec4(peak, 0.0, 0.0, 1.0);
 }
 )";
-
-// The plain copy of the full-screen pass with blending off: the colour
-// weighed by its alpha in the shader instead of by the blending, which a
-// software renderer does for less, in whole numbers rounded as Mesa's
-// blending rounds them. Used only where the two agree to the bit for every
-// colour and alpha.
-const char *kWeighFragment = R"(#version 330
-in vec2 fragTexCoord;
-uniform sampler2D texture0;
-out vec4 finalColor;
-void main() {
-    uvec4 c = uvec4(texture(texture0, fragTexCoord) * 255.0 + 0.5);
-    uvec4 x = c * c.a;
-    finalColor = vec4((x + 128u + (x >> 8u)) >> 8u) / 255.0;
-}
-)";
-
-struct xweigh {
-    bool tried = false;
-    GLuint program = 0;  // 0: copy with blending
-};
-xweigh g_weigh;
-
-// The program that copies with blending off, if it agrees with the blended
-// copy for every level of colour at every alpha.
-GLuint weighProgram() {
-    xweigh &p = g_weigh;
-    if (p.tried) return p.program;
-    p.tried = true;
-    GLuint program = linkFragment(kWeighFragment, "weighed copy");
-    if (!program) return 0;
-    std::vector<unsigned char> all(256 * 256 * 4);
-    for (int a = 0; a < 256; a++)
-        for (int k = 0; k < 256; k++) setTexel(all, 256, k, a, k, 255 - k, (k * 37) & 255, a);
-    if (through(g_r.defaultProgram, all, 256, 256, kInto8BitsWeighed) == through(program, all, 256, 256, kInto8Bits))
-        p.program = program;
-    return p.program;
-}
 
 struct xmask {
     GLuint program = 0;
@@ -651,23 +603,18 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
     // Every pixel drawn is written once, its colour weighed by its own alpha
     // and nothing of what was under it: the same as over the cleared screen,
     // so the screen's clear is needless.
-    const GLuint weigh = weighProgram();
     flush();
     g_r.screenClearHeld = false;
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     if (cached) setTarget(g_cache.fbo, w, h, w, h);
-    Program *plain = &g_r.programs[weigh ? weigh : g_r.defaultProgram];
+    glBlendFunc(GL_SRC_ALPHA, GL_ZERO);
+    Program *plain = &g_r.programs[g_r.defaultProgram];
     for (int pass = 0; pass < 2; pass++) {
         g_r.program = pass == 0 ? plain : shader;
-        if (pass == 0 && weigh)
-            glDisable(GL_BLEND);
-        else
-            glBlendFunc(GL_SRC_ALPHA, GL_ZERO);
         for (const xspan &r : blocksOf(todo, loud, pass, cols, rows))
             cellQuad(texture, r.x0 * kCell, r.y0 * kCell, std::min(w, r.x1 * kCell), std::min(h, r.y1 * kCell), w, h);
         flush();
-        glEnable(GL_BLEND);
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     g_r.program = shader;
@@ -695,7 +642,6 @@ void shutdownComposite() {
     m = xmask{};
     dropCache();
     g_quiet.clear();
-    g_weigh = xweigh{};
 }
 
 }  // namespace rlsdl::gpu
