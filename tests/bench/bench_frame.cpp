@@ -12,9 +12,10 @@
 // machine and every build. Prints the frame time (median, 99th percentile,
 // worst), the draw calls per frame, where the processor's part of the frame
 // goes (the update alone, and each pass), the process's processor time a
-// frame and in busy cores, and its resident memory; writes one frame of the
-// scene as frame_<scene>.png (into the folder given, else here) and ends with
-// one summary line a script can read.
+// frame and in busy cores, and its resident memory (its peak while playing,
+// before the picture is read back); writes one frame of the scene as
+// frame_<scene>.png (into the folder given, else here) and ends with one
+// summary line a script can read.
 //   cd build/game && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 //   ../tests/bench/bench_frame [frames [out folder [scene ...]]]
 // No scene named runs all three.
@@ -250,6 +251,9 @@ bool runscene(const xscene &s, int measured, const std::string &out) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     const double cpu = cpuseconds() - cpu0;
     const int threads = threadcount();
+    // The game's own peak: reading the picture back and writing it as a PNG
+    // below take more than a frame of the game does.
+    const double peakPlaying = statusmb("VmHWM");
 
     const std::string png = out + "frame_" + s.name + ".png";
     g_grab.px.clear();
@@ -297,18 +301,19 @@ bool runscene(const xscene &s, int measured, const std::string &out) {
                 100 * upshare, 100 * logicshare);
     std::printf("cpu: %.2f cores busy (%.2f s of cpu in %.2f s, %.1f ms of cpu a frame), %d threads\n", cpu / wall,
                 cpu, wall, 1000 * cpu / measured, threads);
-    std::printf("memory: resident %.0f MB before start-up, %.0f MB after, %.0f MB now, peak %.0f MB\n", rssbefore,
-                rssstarted, statusmb("VmRSS"), statusmb("VmHWM"));
+    std::printf("memory: resident %.0f MB before start-up, %.0f MB after, peak %.0f MB while playing, %.0f MB now, "
+                "peak %.0f MB with the picture read back and written\n",
+                rssbefore, rssstarted, peakPlaying, statusmb("VmRSS"), statusmb("VmHWM"));
     std::printf("goals: p99 %.2f ms (< 16.7) %s; draw calls at most %.0f (<= 10) %s; update p99 %.3f ms (< 1) %s; "
-                "peak rss %.0f MB (< 256) %s\n",
+                "peak rss while playing %.0f MB (< 256) %s\n",
                 percentile(total, 0.99) * 1000, percentile(total, 0.99) < 0.0167 ? "met" : "SHORT",
                 percentile(calls, 1.0), percentile(calls, 1.0) <= 10 ? "met" : "SHORT",
                 percentile(update, 0.99) * 1000, percentile(update, 0.99) < 0.001 ? "met" : "SHORT",
-                statusmb("VmHWM"), statusmb("VmHWM") < 256 ? "met" : "SHORT");
+                peakPlaying, peakPlaying < 256 ? "met" : "SHORT");
     std::printf("wrote %s\n", g_grab.px.empty() ? "no picture" : png.c_str());
     std::printf("summary scene=%s cpu_ms=%.2f cores=%.2f p50_ms=%.3f p99_ms=%.3f calls=%.0f rss_mb=%.0f\n", s.name,
                 1000 * cpu / measured, cpu / wall, percentile(total, 0.5) * 1000, percentile(total, 0.99) * 1000,
-                percentile(calls, 1.0), statusmb("VmHWM"));
+                percentile(calls, 1.0), peakPlaying);
     std::fflush(stdout);
     stopGame();
     rlsdl::fixFrameTime(0);
