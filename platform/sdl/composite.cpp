@@ -98,22 +98,29 @@ bool sameOnScreen(GLuint program, const std::vector<unsigned char> &tile, int si
     flush();
     const int calls = g_r.drawCalls;
     const int w = g_r.targetW, h = g_r.targetH;
-    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++)
-            std::memcpy(&px[(static_cast<size_t>(y) * w + x) * 4], &tile[(static_cast<size_t>(y % side) * side + x % side) * 4], 4);
+    // A band of rows at a time, so the screen-sized picture is only ever
+    // held by the renderer.
+    const int band = side;
+    std::vector<unsigned char> px(static_cast<size_t>(w) * band * 4);
     GLuint tex = 0;
     glGenTextures(1, &tex);
     bindTexture(tex);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int y0 = 0; y0 < h; y0 += band) {
+        const int n = std::min(band, h - y0);
+        for (int y = 0; y < n; y++)
+            for (int x = 0; x < w; x++)
+                std::memcpy(&px[(static_cast<size_t>(y) * w + x) * 4],
+                            &tile[(static_cast<size_t>((y0 + y) % side) * side + x % side) * 4], 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, w, n, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     Program *old = g_r.program;
-    std::vector<unsigned char> first;
-    bool same = true;
+    uint64_t seen[2] = {0, 0};
     glDisable(GL_BLEND);
     for (int k = 0; k < 2; k++) {
         g_r.program = &g_r.programs[k == 1 && !inCells ? g_r.defaultProgram : program];
@@ -131,12 +138,15 @@ bool sameOnScreen(GLuint program, const std::vector<unsigned char> &tile, int si
         }
         flush();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-        if (first.empty())
-            first = px;
-        else
-            same = first == px;
+        uint64_t hash = 0xCBF29CE484222325ull;
+        for (int y0 = 0; y0 < h; y0 += band) {
+            const int n = std::min(band, h - y0);
+            glReadPixels(0, y0, w, n, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            for (size_t i = 0; i < static_cast<size_t>(w) * n * 4; i++) hash = (hash ^ px[i]) * 0x100000001B3ull;
+        }
+        seen[k] = hash;
     }
+    const bool same = seen[0] == seen[1];
     glEnable(GL_BLEND);
     g_r.program = old;
     if (g_r.boundTexture == tex) g_r.boundTexture = 0;
