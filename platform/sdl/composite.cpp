@@ -271,6 +271,10 @@ xquiet quietFor(GLuint program) {
 // a picture, found by the renderer and read back: which parts of the picture
 // are bright enough for the shader to change.
 constexpr int kMaskBlock = 4;
+// The full-screen pass is drawn in squares of kGrid pixels, plain or through
+// the shader; finer than the cells, coarser than the blocks.
+constexpr int kGrid = 32;
+static_assert(kCell % kGrid == 0 && kGrid % kMaskBlock == 0);
 
 const char *kMaskFragment = R"(#version 330
 uniform sampler2D texture0;
@@ -388,17 +392,17 @@ bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t
     return true;
 }
 
-// Which cells of the picture the shader may change: those within its reach
-// of a texel brighter than its threshold. The pass's bounds rule out most of
-// the picture at once; the cells they leave in doubt are measured, unless
-// they were measured before and drawn the same way since.
-std::vector<uint8_t> loudCells(GLuint texture, const xpassinfo &info, const xquiet &q) {
-    const int cols = info.cols, rows = info.rows, w = info.w, h = info.h;
-    const size_t cells = static_cast<size_t>(cols) * rows;
-    std::vector<uint8_t> bright(cells), loud(cells, 0);
+// Which squares of kGrid pixels the shader may change: those within its
+// reach of a texel brighter than its threshold. The pass's bounds rule out
+// most of the picture at once, by cells; the cells they leave in doubt are
+// measured, unless they were measured before and drawn the same way since.
+std::vector<uint8_t> loudSquares(GLuint texture, const xpassinfo &info, const xquiet &q) {
+    const int cols = info.cols, w = info.w, h = info.h;
+    const size_t cells = static_cast<size_t>(cols) * info.rows;
+    std::vector<uint8_t> bright(cells);
     bool any = false;
     for (size_t i = 0; i < cells; i++) any |= bright[i] = info.cellBright[i] > q.threshold;
-    if (!any) return loud;
+    if (!any) return std::vector<uint8_t>(static_cast<size_t>((w + kGrid - 1) / kGrid) * ((h + kGrid - 1) / kGrid), 0);
     bool measured = sizeMask(w, h);
     xmask &m = g_mask;
     if (measured) {
@@ -416,10 +420,12 @@ std::vector<uint8_t> loudCells(GLuint texture, const xpassinfo &info, const xqui
         measured = !anyFresh || readPeaks(texture, w, h, cols, fresh);
         if (!measured) m.cellHash.assign(cells, 0);
     }
-    for (int cy = 0; cy < rows; cy++)
-        for (int cx = 0; cx < cols; cx++) {
-            const int x0 = std::max(0, cx * kCell - q.reach), x1 = std::min(w, (cx + 1) * kCell + q.reach);
-            const int y0 = std::max(0, cy * kCell - q.reach), y1 = std::min(h, (cy + 1) * kCell + q.reach);
+    const int gcols = (w + kGrid - 1) / kGrid, grows = (h + kGrid - 1) / kGrid;
+    std::vector<uint8_t> loud(static_cast<size_t>(gcols) * grows, 0);
+    for (int gy = 0; gy < grows; gy++)
+        for (int gx = 0; gx < gcols; gx++) {
+            const int x0 = std::max(0, gx * kGrid - q.reach), x1 = std::min(w, (gx + 1) * kGrid + q.reach);
+            const int y0 = std::max(0, gy * kGrid - q.reach), y1 = std::min(h, (gy + 1) * kGrid + q.reach);
             bool hit = false;
             for (int y = y0 / kCell; y <= (y1 - 1) / kCell && !hit; y++)
                 for (int x = x0 / kCell; x <= (x1 - 1) / kCell && !hit; x++) {
@@ -437,7 +443,7 @@ std::vector<uint8_t> loudCells(GLuint texture, const xpassinfo &info, const xqui
                         for (int bx = ux0 / kMaskBlock; bx <= (ux1 - 1) / kMaskBlock && !hit; bx++)
                             hit = m.peaks[static_cast<size_t>(by) * m.w + bx] > q.threshold;
                 }
-            loud[static_cast<size_t>(cy) * cols + cx] = hit;
+            loud[static_cast<size_t>(gy) * gcols + gx] = hit;
         }
     return loud;
 }
@@ -451,7 +457,7 @@ struct xcache {
     int w = 0, h = 0;
     GLuint source = 0;
     std::vector<uint64_t> looks;  // per cell, what the kept picture shows there (0: nothing yet)
-    std::vector<uint8_t> dirty;   // per cell, to be drawn this frame
+    std::vector<uint8_t> dirty;   // per square of the grid, to be drawn this frame
     std::vector<uint64_t> last;   // per cell, what the last frame showed, kept picture or not
 };
 xcache g_cache;
@@ -471,7 +477,8 @@ void dropCache() {
 }
 
 // Whether this frame goes through the kept picture; if so, g_cache.dirty
-// holds the cells to draw into it, and its record is brought up to date.
+// holds the squares of the grid to draw into it, and its record is brought
+// up to date.
 bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> &loud,
               const std::vector<uint64_t> &looks) {
     xcache &c = g_cache;
@@ -479,14 +486,18 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
     const bool lastFits = c.last.size() == looks.size();
     // Against the kept picture if there is one; else, to decide whether to
     // keep one, against the last frame: what a frame would cost from now on.
+    std::vector<uint8_t> changedCell(looks.size());
+    for (size_t i = 0; i < looks.size(); i++)
+        changedCell[i] = fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i];
+    const int gcols = (info.w + kGrid - 1) / kGrid, grows = (info.h + kGrid - 1) / kGrid;
     double whole = 0, changed = 0;
-    for (size_t i = 0; i < looks.size(); i++) {
-        const int x = static_cast<int>(i % info.cols) * kCell, y = static_cast<int>(i / info.cols) * kCell;
-        const double area = static_cast<double>(std::min(kCell, info.w - x) * std::min(kCell, info.h - y));
-        const double cost = area * (loud[i] ? kShaderCost : kPlainCost);
-        whole += cost;
-        if (fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i]) changed += cost;
-    }
+    for (int gy = 0; gy < grows; gy++)
+        for (int gx = 0; gx < gcols; gx++) {
+            const double area = static_cast<double>(std::min(kGrid, info.w - gx * kGrid) * std::min(kGrid, info.h - gy * kGrid));
+            const double cost = area * (loud[static_cast<size_t>(gy) * gcols + gx] ? kShaderCost : kPlainCost);
+            whole += cost;
+            if (changedCell[static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell]) changed += cost;
+        }
     c.last = looks;
     if (changed + kCopyCost * info.w * info.h >= whole) return false;
     if (!fits) {
@@ -504,20 +515,22 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
         c.looks.assign(looks.size(), 0);
         c.last = looks;
     }
-    c.dirty.assign(looks.size(), 0);
-    for (size_t i = 0; i < looks.size(); i++) {
-        c.dirty[i] = c.looks[i] != looks[i];
-        c.looks[i] = looks[i];
-    }
+    c.dirty.assign(static_cast<size_t>(gcols) * grows, 0);
+    for (int gy = 0; gy < grows; gy++)
+        for (int gx = 0; gx < gcols; gx++) {
+            const size_t cell = static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell;
+            c.dirty[static_cast<size_t>(gy) * gcols + gx] = c.looks[cell] != looks[cell];
+        }
+    c.looks = looks;
     return true;
 }
 
-// A rectangle of cells [x0, x1) x [y0, y1).
+// A rectangle of squares of the grid [x0, x1) x [y0, y1).
 struct xspan {
     int x0, y0, x1, y1;
 };
 
-// The cells flagged in `todo` whose `loud` is `kind`, as rectangles: runs
+// The squares flagged in `todo` whose `loud` is `kind`, as rectangles: runs
 // along each row, a run carried down while the rows below have the same run.
 // Large rectangles leave whole tiles of the screen to one quad, which a
 // software renderer fills faster than tiles cut by many.
@@ -592,9 +605,10 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
     const xquiet q = quietFor(shader->id);
     if (!q.ok) return false;
     const int cols = info->cols, rows = info->rows;
-    const std::vector<uint8_t> loud =
-        shader->id == g_r.defaultProgram ? std::vector<uint8_t>(static_cast<size_t>(cols) * rows, 0)
-                                         : loudCells(texture, *info, q);
+    const int gcols = (w + kGrid - 1) / kGrid, grows = (h + kGrid - 1) / kGrid;
+    const std::vector<uint8_t> loud = shader->id == g_r.defaultProgram
+                                          ? std::vector<uint8_t>(static_cast<size_t>(gcols) * grows, 0)
+                                          : loudSquares(texture, *info, q);
 
     // What the pass looks like over each cell: what was drawn within the
     // shader's reach of it, and by which shader.
@@ -608,7 +622,7 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
             looks[static_cast<size_t>(cy) * cols + cx] = hash;
         }
     const bool cached = useCache(texture, *info, loud, looks);
-    const std::vector<uint8_t> &todo = cached ? g_cache.dirty : std::vector<uint8_t>(looks.size(), 1);
+    const std::vector<uint8_t> &todo = cached ? g_cache.dirty : std::vector<uint8_t>(loud.size(), 1);
 
     // Every pixel drawn is written once, its colour weighed by its own alpha
     // and nothing of what was under it: the same as over the cleared screen,
@@ -622,8 +636,8 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
     Program *plain = &g_r.programs[g_r.defaultProgram];
     for (int pass = 0; pass < 2; pass++) {
         g_r.program = pass == 0 ? plain : shader;
-        for (const xspan &r : blocksOf(todo, loud, pass, cols, rows))
-            cellQuad(texture, r.x0 * kCell, r.y0 * kCell, std::min(w, r.x1 * kCell), std::min(h, r.y1 * kCell), w, h);
+        for (const xspan &r : blocksOf(todo, loud, pass, gcols, grows))
+            cellQuad(texture, r.x0 * kGrid, r.y0 * kGrid, std::min(w, r.x1 * kGrid), std::min(h, r.y1 * kGrid), w, h);
         flush();
     }
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
