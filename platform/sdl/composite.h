@@ -3,11 +3,14 @@
 // A frame that draws its render texture over the whole screen, pixel for
 // pixel, through a shader that only brightens near bright texels (a bloom)
 // pays for the shader only where it can change something: the pass the
-// texture was drawn by tells which parts of it hold nothing bright, and there
-// the texture is copied as it stands. What the shader does is found out once
-// by trying it on small test pictures: how bright a texel must be to change
-// anything, and how far from it the change reaches. A shader that does not
-// behave that way is drawn whole, as before.
+// texture was drawn by bounds how bright each part of it can be, the parts
+// left in doubt are measured, and where nothing is bright enough the texture
+// is copied as it stands. What the shader does is found out once by trying
+// it on test pictures: how bright a texel must be to change anything, and
+// how far from it the change reaches. When little of the picture changed
+// since the last frame, the last frame's picture, kept, is drawn again only
+// where a change lies within that reach and copied to the screen whole. A
+// shader that does not behave that way is drawn over everything, as before.
 #pragma once
 
 #include "render_internal.h"

@@ -6,7 +6,10 @@
 // a block of white texels, so interleaved UI text and panels stay in one
 // batch; a shape drawn among sprites of a picture that has an opaque white
 // texel of its own is drawn with that texel instead, so that health bars
-// and particles between sprites do not break their batch either.
+// and particles between sprites do not break their batch either. Passes
+// into a render texture are kept whole until they end (retained.h), and a
+// render texture drawn over the whole screen through a shader is drawn in
+// parts (composite.h): on a software renderer every pixel filled counts.
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
