@@ -14,6 +14,7 @@ namespace {
 
 // What a program does to a picture drawn through it pixel for pixel.
 struct xquiet {
+    int asked = 0;               // before the first trial
     unsigned int version = ~0u;  // of the program's uniforms when tried
     bool ok = false;    // texels with no channel above `threshold` change nothing
     int threshold = -1;
@@ -251,17 +252,24 @@ xquiet probe(GLuint program) {
     return q;
 }
 
-// What `program` does, tried when first asked (and again after its uniforms
-// change). The trial draws on the screen, so it waits for a frame whose
-// screen holds nothing yet but its clear, which is then made again.
+// What `program` does, tried when asked a few times (and again as soon as
+// its uniforms change): the first frames, which the game's start-up waits
+// for, are not held up by the trial. The trial draws on the screen, so it
+// waits for a frame whose screen holds nothing yet but its clear, which is
+// then made again.
+constexpr int kTrialAfter = 3;
+
 xquiet quietFor(GLuint program) {
     xquiet &q = g_quiet[program];
     const unsigned int version = g_r.programs[program].version;
     if (q.version == version) return q;
+    if (q.version == ~0u && ++q.asked < kTrialAfter) return xquiet{};
     if (!g_r.screenClearHeld) return xquiet{};
     const Color clear = g_r.screenClear;
+    const int asked = q.asked;
     q = probe(program);
     q.version = version;
+    q.asked = asked;
     g_r.screenClearHeld = true;
     g_r.screenClear = clear;
     return q;
