@@ -386,6 +386,7 @@ struct xtouched {
 std::vector<uint8_t> findNoOps(const xpass &pass) {
     std::vector<uint8_t> skip(pass.items.size(), 0);
     static xtouched touched;
+    touched.reset(pass.w, pass.h);
     bool cleanBlack = false;  // the target was cleared to opaque black
     for (size_t i = 0; i < pass.items.size(); i++) {
         const xitem &it = pass.items[i];
