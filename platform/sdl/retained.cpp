@@ -111,14 +111,15 @@ void copyTexture(GLuint to, GLuint from, int w, int h) {
         glCopyImageSubData(from, GL_TEXTURE_2D, 0, 0, 0, 0, to, GL_TEXTURE_2D, 0, 0, 0, 0, w, h, 1);
         return;
     }
-    static GLuint fbos[2] = {0, 0};
-    if (!fbos[0]) glGenFramebuffers(2, fbos);
+    GLuint fbos[2] = {0, 0};
+    glGenFramebuffers(2, fbos);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbos[0]);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbos[1]);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to, 0);
     glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, g_r.targetFbo);
+    glDeleteFramebuffers(2, fbos);
 }
 
 GLuint makeBlankTexture(int w, int h) {
@@ -215,7 +216,6 @@ void drawAsRecorded() {
     restoreState(s);
     xpassinfo &info = infoFor(g_pass.colour);
     info.known = false;
-    info.serial++;
 }
 
 // Where a quad lands in the target's pixels: its corners' bounding box.
@@ -265,7 +265,6 @@ double itemsArea(const xpass &pass, size_t from, size_t to) {
 void notePassInfo(const xpass &pass, const std::vector<uint64_t> &hashes) {
     xpassinfo &info = infoFor(pass.colour);
     info.known = true;
-    info.serial++;
     info.w = pass.w;
     info.h = pass.h;
     info.cols = (pass.w + kCell - 1) / kCell;

@@ -50,7 +50,6 @@ struct xpassinfo {
     int w = 0, h = 0;
     int cols = 0, rows = 0;
     bool known = false;  // false: drawn some other way; nothing is known
-    uint64_t serial = 0;  // counts the passes into this texture
     std::vector<uint64_t> cellHash;
     std::vector<uint8_t> cellBright;
 };
