@@ -6,7 +6,10 @@
 // a block of white texels, so interleaved UI text and panels stay in one
 // batch; a shape drawn among sprites of a picture that has an opaque white
 // texel of its own is drawn with that texel instead, so that health bars
-// and particles between sprites do not break their batch either.
+// and particles between sprites do not break their batch either. Passes
+// into a render texture are kept whole until they end (retained.h), and a
+// render texture drawn over the whole screen through a shader is drawn in
+// parts (composite.h): on a software renderer every pixel filled counts.
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
@@ -19,62 +22,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "composite.h"
+#include "render_internal.h"
+#include "retained.h"
+#include "texinfo.h"
 #include "sdl/rl_sdl.h"
 #include "sdl_internal.h"
 
-namespace {
-
-struct Vertex {
-    float x, y, u, v;
-    unsigned char r, g, b, a;
-};
-// Everything is drawn as quads of four vertices and a shared index pattern
-// (a triangle repeats its last vertex), so each corner is shaded once.
-constexpr int kMaxQuads = 8192;  // one batch
-constexpr int kMaxVertices = 4 * kMaxQuads;
-// The GPU-side stream batches are appended to; it is orphaned only when full,
-// every few frames, instead of once per batch. A software renderer keeps each
-// orphaned store until the frames reading it are drawn, so it stays small.
-constexpr int kStreamVertices = 4 * kMaxVertices;
-
-struct Program {
-    GLuint id = 0;
-    GLint mvp = -1;
-    unsigned int matrixVersion = ~0u;  // the transform last uploaded to it
-};
-
-// The default font's atlas: one cell per printable character, a transparent
-// border around each so that scaled text never bleeds, and the last cell
-// (code 127) solid white for shapes.
-constexpr int kCellW = 18, kCellH = 12, kAtlasCols = 16, kAtlasRows = 6;
-constexpr int kAtlasW = kCellW * kAtlasCols, kAtlasH = kCellH * kAtlasRows;
-
-struct Renderer {
-    bool ready = false;
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    int streamAt = 0;  // first free vertex in the stream
-    std::vector<Vertex> vertices;
-    int count = 0;
-    GLuint texture = 0;  // the batch's texture
-    Program *program = nullptr;
-    GLuint defaultProgram = 0;
-    std::unordered_map<GLuint, Program> programs;
-    GLuint boundProgram = 0, boundTexture = 0;
-    // Transform: projection of the current target times the 2D camera.
-    int targetW = 0, targetH = 0;
-    rlx::Affine view{1, 0, 0, 1, 0, 0};
-    float mvp[16] = {};
-    unsigned int matrixVersion = 0;
-    bool inTextureMode = false;
-    // Font atlas and the white texel shapes use.
-    GLuint font = 0;
-    float whiteU = 0, whiteV = 0;
-    int inkWidth[128] = {};
-    int drawCalls = 0, lastDrawCalls = 0;
-    // Per picture: the centre of an opaque white texel, where it has one.
-    std::unordered_map<GLuint, Vector2> whiteTexel;
-};
+namespace rlsdl::gpu {
 Renderer g_r;
+}  // namespace rlsdl::gpu
+
+using namespace rlsdl::gpu;
+
+namespace {
 
 const char *kDefaultVertex = R"(#version 330
 in vec3 vertexPosition;
@@ -102,6 +63,10 @@ void main() {
 }
 )";
 
+}  // namespace
+
+namespace rlsdl::gpu {
+
 void bindTexture(GLuint id) {
     if (g_r.boundTexture == id) return;
     glBindTexture(GL_TEXTURE_2D, id);
@@ -114,9 +79,6 @@ void useProgram(GLuint id) {
     g_r.boundProgram = id;
 }
 
-bool settlePicture(GLuint id);
-void uploadDecoded();
-void dropPictures();
 
 void flush() {
     if (!g_r.ready || g_r.count == 0) return;
@@ -170,6 +132,7 @@ void updateTransform() {
 void setTarget(GLuint fbo, int w, int h, int viewportW, int viewportH) {
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    g_r.targetFbo = fbo;
     glViewport(0, 0, viewportW, viewportH);
     g_r.targetW = w;
     g_r.targetH = h;
@@ -177,12 +140,27 @@ void setTarget(GLuint fbo, int w, int h, int viewportW, int viewportH) {
     updateTransform();
 }
 
+}  // namespace rlsdl::gpu
+
+namespace {
+
 void setScreenTarget() {
     setTarget(0, GetScreenWidth(), GetScreenHeight(), GetRenderWidth(), GetRenderHeight());
 }
 
-// Room for n more vertices drawn with `texture`.
+}  // namespace
+
+namespace rlsdl::gpu {
+
 Vertex *reserve(GLuint texture, int n) {
+    if (recording()) {
+        // The batch's texture still picks the white texel of shapes, so the
+        // kept pass batches as it would have.
+        if (texture != g_r.texture) settlePicture(texture);
+        g_r.texture = texture;
+        return recordQuad(texture, n);
+    }
+    if (g_r.screenClearHeld && g_r.targetFbo == 0) releaseScreenClear();
     if (texture != g_r.texture) {
         flush();
         g_r.texture = texture;
@@ -193,12 +171,31 @@ Vertex *reserve(GLuint texture, int n) {
     return v;
 }
 
+void releaseScreenClear() {
+    if (!g_r.screenClearHeld) return;
+    g_r.screenClearHeld = false;
+    flush();
+    const Color c = g_r.screenClear;
+    if (g_r.targetFbo != 0) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (g_r.targetFbo != 0) glBindFramebuffer(GL_FRAMEBUFFER, g_r.targetFbo);
+}
+
+}  // namespace rlsdl::gpu
+
+namespace {
+
+void uploadDecoded();
+void dropPictures();
+
 inline Vertex vert(float x, float y, float u, float v, Color c) { return Vertex{x, y, u, v, c.r, c.g, c.b, c.a}; }
 
 // A quad from its corners in drawing order top-left, top-right,
 // bottom-right, bottom-left, with texture coordinates spanning u0..u1, v0..v1.
 void quad(GLuint texture, const Vector2 p[4], float u0, float v0, float u1, float v1, Color c) {
     if (!g_r.ready) return;
+    if (drawComposite(texture, p, u0, v0, u1, v1, c)) return;
     Vertex *o = reserve(texture, 4);
     o[0] = vert(p[0].x, p[0].y, u0, v0, c);
     o[1] = vert(p[3].x, p[3].y, u0, v1, c);
@@ -327,11 +324,18 @@ GLuint makeTexture(int w, int h, const void *pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (pixels) findWhiteTexel(id, w, h, static_cast<const unsigned char *>(pixels));
+    noteTexInfo(id, pixels ? measureRGBA(static_cast<const unsigned char *>(pixels), w, h) : xtexinfo{});
+    touchTexture(id);
     return id;
 }
 
 void deleteTexture(GLuint id) {
     if (id == 0) return;
+    // A kept pass may sample it: drawn before it goes.
+    interruptRetained();
+    forgetRetained(id);
+    forgetTexInfo(id);
+    touchTexture(id);
     if (g_r.texture == id) flush();
     if (g_r.texture == id) g_r.texture = 0;
     if (g_r.boundTexture == id) g_r.boundTexture = 0;
@@ -422,6 +426,12 @@ GLuint link(const char *vs, const char *fs, const std::string &what) {
     return p;
 }
 
+}  // namespace
+
+GLuint rlsdl::gpu::linkFragment(const char *fs, const char *what) { return link(kDefaultVertex, fs, what); }
+
+namespace {
+
 bool readFile(const char *path, std::string &out) {
     if (!rlx::fileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);
@@ -475,6 +485,10 @@ void renderInit() {
 
 void renderShutdown() {
     if (!g_r.ready) return;
+    interruptRetained();
+    shutdownRetained();
+    shutdownComposite();
+    forgetAllTexInfo();
     dropPictures();
     for (auto &[id, p] : g_r.programs) glDeleteProgram(id);
     glDeleteTextures(1, &g_r.font);
@@ -486,11 +500,14 @@ void renderShutdown() {
 
 void renderBeginFrame() {
     if (!g_r.ready) return;
+    interruptRetained();
     g_r.inTextureMode = false;
     setScreenTarget();
 }
 
 void renderEndFrame() {
+    interruptRetained();
+    releaseScreenClear();
     flush();
     // The first frame goes to the screen as soon as it is drawn; pictures
     // still loading go up from the next one on.
@@ -499,7 +516,11 @@ void renderEndFrame() {
     g_r.drawCalls = 0;
 }
 
-void flushBatch() { flush(); }
+void flushBatch() {
+    interruptRetained();
+    releaseScreenClear();
+    flush();
+}
 int drawCallsLastFrame() { return g_r.lastDrawCalls; }
 int drawCallsThisFrame() { return g_r.drawCalls; }
 
@@ -509,7 +530,16 @@ int drawCallsThisFrame() { return g_r.drawCalls; }
 
 void ClearBackground(Color c) {
     if (!g_r.ready) return;
+    if (recording()) {
+        recordClear(c);
+        return;
+    }
     flush();
+    if (g_r.targetFbo == 0) {
+        g_r.screenClearHeld = true;
+        g_r.screenClear = c;
+        return;
+    }
     glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -533,11 +563,14 @@ void BeginTextureMode(RenderTexture2D target) {
     g_r.inTextureMode = true;
     // Same y-down projection as the screen: the texture's first row holds the
     // bottom of the picture, so it is drawn back with a negative source height.
+    interruptRetained();
     setTarget(target.id, target.texture.width, target.texture.height, target.texture.width, target.texture.height);
+    beginRetained(target.id, target.texture.id, target.texture.width, target.texture.height);
 }
 
 void EndTextureMode() {
     if (!g_r.ready) return;
+    endRetained();
     g_r.inTextureMode = false;
     setScreenTarget();
 }
@@ -612,6 +645,7 @@ struct xpicture {
     std::string why;
     int rowsUp = 0;  // rows already on the GPU
     int whiteX = -1, whiteY = -1;  // found by the decode job
+    rlsdl::gpu::xtexinfo info;      // measured by the decode job
 };
 std::vector<xpicture *> g_pictures;
 
@@ -621,6 +655,7 @@ constexpr size_t kUploadBytesPerFrame = 2u << 20;
 
 void uploadRows(xpicture &p, int rows) {
     bindTexture(p.id);
+    touchTexture(p.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // The first slice gives the texture its storage (which a software
     // renderer clears: the slow part for a large picture).
@@ -629,6 +664,7 @@ void uploadRows(xpicture &p, int rows) {
     if (p.rowsUp == 0) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.w, p.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         noteWhiteTexel(p.id, p.w, p.h, p.whiteX, p.whiteY);
+        noteTexInfo(p.id, std::move(p.info));
     }
     rows = std::min(rows, p.h - p.rowsUp);
     if (rows <= 0) return;
@@ -675,9 +711,15 @@ void failPicture(xpicture &p) {
     rlx::reportLoadFailure("TEXTURE", p.file.c_str(), p.why);
     static const unsigned char clear[4] = {0, 0, 0, 0};
     bindTexture(p.id);
+    touchTexture(p.id);
+    forgetTexInfo(p.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
 }
+
+}  // namespace
+
+namespace rlsdl::gpu {
 
 // The whole picture of texture `id` on the GPU, waiting for its decode if
 // need be. Whether it decoded.
@@ -694,6 +736,10 @@ bool settlePicture(GLuint id) {
     forgetPicture(at);
     return decoded;
 }
+
+}  // namespace rlsdl::gpu
+
+namespace {
 
 // Waits for the decode of texture `id` only; false (and named) if it failed.
 bool settleDecode(GLuint id) {
@@ -756,6 +802,7 @@ Texture2D LoadTexture(const char *fileName) {
                 p->why = "its size differs from its header";
             }
             if (px.data) findWhite(px, p->whiteX, p->whiteY);
+            if (px.data) p->info = rlsdl::gpu::measurePixels(px);
             p->pixels = px;
         });
         g_pictures.push_back(p);
@@ -786,6 +833,8 @@ bool IsTextureReady(Texture2D texture) { return texture.id != 0 && (!g_r.ready |
 
 void SetTextureFilter(Texture2D texture, int filter) {
     if (!g_r.ready || texture.id == 0) return;
+    interruptRetained();
+    touchTexture(texture.id);
     if (g_r.texture == texture.id) flush();
     bindTexture(texture.id);
     GLint f = filter == TEXTURE_FILTER_POINT ? GL_NEAREST : GL_LINEAR;
@@ -825,6 +874,7 @@ RenderTexture2D LoadRenderTexture(int width, int height) {
 
 void UnloadRenderTexture(RenderTexture2D target) {
     if (!g_r.ready || target.id == 0) return;
+    interruptRetained();
     flush();
     GLuint fbo = target.id;
     glDeleteFramebuffers(1, &fbo);
@@ -862,6 +912,8 @@ void UnloadShader(Shader shader) {
     if (!g_r.ready || shader.id == 0 || shader.id == g_r.defaultProgram) return;
     auto it = g_r.programs.find(shader.id);
     if (it == g_r.programs.end()) return;
+    interruptRetained();
+    forgetComposite(shader.id);
     if (g_r.program == &it->second) {
         flush();
         g_r.program = &g_r.programs[g_r.defaultProgram];
@@ -883,7 +935,10 @@ int GetShaderLocation(Shader shader, const char *uniformName) {
 void SetShaderValue(Shader shader, int locIndex, const void *value, int uniformType) {
     if (!g_r.ready || shader.id == 0 || locIndex < 0 || !value) return;
     if (!g_r.programs.count(shader.id)) return;
-    // What is already batched was meant to be drawn with the old value.
+    // What is already batched or kept was meant to be drawn with the old value.
+    interruptRetained();
+    g_r.programs[shader.id].version++;
+    forgetComposite(shader.id);
     if (g_r.program && g_r.program->id == shader.id) flush();
     useProgram(shader.id);
     const float *f = static_cast<const float *>(value);

@@ -14,4 +14,12 @@ int drawCallsThisFrame();
 int picturesLoading();
 // Bytes of decoded sound samples held by the sounds loaded now.
 size_t soundBytes();
+// Every later frame reports `seconds` as its frame time, whatever it took,
+// so that a benchmark plays the same frames on any machine; 0 goes back to
+// the measured time.
+void fixFrameTime(float seconds);
+// Whether passes into render textures are kept whole and drawn at their end,
+// leaving out what would come out the same (on by default); off, every pass
+// is drawn as it comes, for a test to hold the two pictures side by side.
+void keepPasses(bool on);
 }  // namespace rlsdl

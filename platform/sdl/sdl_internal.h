@@ -30,6 +30,7 @@ struct WindowState {
     double frameStart = 0;       // when the current frame began (previous EndDrawing)
     double targetFrame = 0;      // 0: no pacing
     float frameTime = 0;
+    float fixedFrameTime = 0;    // 0: frames report the time they took
     float frameHistory[32] = {};
     int frameCount = 0;
 };

@@ -361,8 +361,10 @@ void InitWindow(int width, int height, const char *title) {
         failStart(std::string("WINDOW: no display found (SDL could only start its ") + driver + " driver). " +
                   kNoDisplay);
     unsigned int configFlags = w.configFlags;
+    const float fixedFrameTime = w.fixedFrameTime;
     w = rlsdl::WindowState{};
     w.configFlags = configFlags;
+    w.fixedFrameTime = fixedFrameTime;
     SDL_DisplayMode mode{};
     if (desktopmode(0, mode) != 0) mode = {0, 1280, 720, 60, nullptr};
     bool borderless = w.configFlags & FLAG_BORDERLESS_WINDOWED_MODE;
@@ -529,7 +531,7 @@ void HideCursor() {
 bool IsCursorHidden() { return win().cursorHidden; }
 
 void SetTargetFPS(int fps) { win().targetFrame = fps > 0 ? 1.0 / fps : 0; }
-float GetFrameTime() { return win().frameTime; }
+float GetFrameTime() { return win().fixedFrameTime > 0 ? win().fixedFrameTime : win().frameTime; }
 double GetTime() { return win().ready ? seconds() - win().startCounter : 0; }
 int GetFPS() {
     const auto &w = win();
@@ -541,6 +543,8 @@ int GetFPS() {
 }
 
 // ------------------------------------------------------------------- frames
+
+void rlsdl::fixFrameTime(float seconds) { win().fixedFrameTime = std::max(0.0f, seconds); }
 
 void BeginDrawing() { rlsdl::renderBeginFrame(); }
 

@@ -1,13 +1,24 @@
 // The frame budget: the real program through the real backend at 1920x1080
-// with bloom, uncapped, on the busiest frames play can reach: the level with
-// the most enemies of many seeded levels, its whole population brought into
-// view, the hero firing into them with a mix of weapons and artifacts while
-// they fire back, die in bursts and are replaced. Prints the frame time
-// (median, 99th percentile, worst), the draw calls per frame, where the
-// processor's part of the frame goes (the update alone, and each pass),
-// the process's CPU use in busy cores and its resident memory; writes the
-// busiest frame as frame_busiest.png (into the folder given, else here).
-//   cd build/game && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ../tests/bench/bench_frame [frames [out folder]]
+// with bloom, uncapped, in three scenes:
+//   busiest  the busiest frames play can reach: the level with the most
+//            enemies of many seeded levels, its whole population brought into
+//            view, the hero firing into them with a mix of weapons and
+//            artifacts while they fire back, die in bursts and are replaced;
+//   camp     a new run's camp, the hero standing;
+//   level1   the first level as a run enters it, the hero standing, nothing
+//            fired.
+// Each scene starts the game afresh with a fixed seed and plays frames of a
+// fixed 1/60 s whatever they take, so it draws the same pictures on every
+// machine and every build. Prints the frame time (median, 99th percentile,
+// worst), the draw calls per frame, where the processor's part of the frame
+// goes (the update alone, and each pass), the process's processor time a
+// frame and in busy cores, and its resident memory (its peak while playing,
+// before the picture is read back); writes one frame of the scene as
+// frame_<scene>.png (into the folder given, else here) and ends with one
+// summary line a script can read.
+//   cd build/game && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+//   ../tests/bench/bench_frame [frames [out folder [scene ...]]]
+// No scene named runs all three.
 // Goals: p99 under 16.7 ms, at most 10 draw calls, the update under 1 ms,
 // resident memory under 256 MB.
 #include <stb_image_write.h>
@@ -17,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -93,29 +105,21 @@ void report(const char *what, std::vector<double> v, const char *unit, double sc
                 percentile(v, 0.99) * scale, unit, percentile(v, 1.0) * scale, unit);
 }
 
-}  // namespace
+// A scene: how it is set up after start-up, what keeps it going before each
+// frame, how many frames fill it before the measure, and which frame after
+// the measure is kept (`pick`, given the frame's index after the measure and
+// the peak busyness measured; the busiest scene waits for a busy one).
+struct xscene {
+    const char *name;
+    int fill;
+    void (*setup)();
+    void (*keep)();
+    bool (*pick)(int after, size_t peakBusy);
+};
 
-int main(int argc, char **argv) {
-    const int measured = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1200;
-    const std::string out = argc > 2 ? std::string(argv[2]) + "/" : "";
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const double rssbefore = statusmb("VmRSS");
+xbench g_busy;
 
-    // The offscreen display is 1024x768 and its surface keeps the size the
-    // window was opened at, so the window opens at the measured size first;
-    // start-up then finds it open and goes on as in the game.
-    SetConfigFlags(FLAG_VSYNC_HINT);  // as start-up sets them
-    InitWindow(kW, kH, "Mr Pockleby Dungeon Adventure");
-    startGame();
-    const double rssstarted = statusmb("VmRSS");
-    resizegame(kW, kH);
-    // Measured unthrottled: no frame pacing, no swap interval.
-    SetTargetFPS(0);
-    ClearWindowState(FLAG_VSYNC_HINT);
-    intro = startScreen = false;
-    pause_ = false;
-
+void setupbusiest() {
     // The level with the most enemies over levels 1 to 10 of many seeds.
     size_t most = 0;
     int64_t bestFrom = 0;
@@ -129,15 +133,91 @@ int main(int argc, char **argv) {
                 bestSeed = seed;
             }
         }
-    xbench scene = makebusyscene(bestFrom, bestSeed);
+    g_busy = makebusyscene(bestFrom, bestSeed);
     std::printf("level %lld (seed %llu): %zu enemies, all brought into the view at %dx%d (render %dx%d), zoom %.2f\n",
                 static_cast<long long>(bestFrom + 1), static_cast<unsigned long long>(bestSeed), most, scrW32, scrH32,
                 GetRenderWidth(), GetRenderHeight(), static_cast<double>(cam2.zoom));
+}
+
+void keepbusiest() { keepbusy(g_busy); }
+
+// The next frame at least as busy as 95% of the busiest measured.
+bool pickbusiest(int after, size_t peakBusy) {
+    return static_cast<double>(busyness()) >= 0.95 * static_cast<double>(peakBusy) || after == 1999;
+}
+
+// Where the mouse rests in the standing scenes: on the hero's right, as
+// start-up leaves it.
+void restmouse() {
+    rltest::releaseAll();
+    rltest::live().mouse = {cnt.x + b2, cnt.y};
+}
+
+void setupcamp() {
+    // As choosing an empty slot leaves the start screen: the camp, paused.
+    baseon = true;
+    pause_ = true;
+    seedrand(20260101);
+    restmouse();
+    std::printf("the camp of a new run at %dx%d, the hero standing\n", scrW32, scrH32);
+}
+
+void setuplevel1() {
+    // Level 1 as the camp's way out enters it: built, unpaused.
+    buildlevel(0, 7);
+    pause_ = false;
+    cams();
+    seedrand(20260102);
+    restmouse();
+    std::printf("level 1 (seed 7) at %dx%d, the hero standing, zoom %.2f\n", scrW32, scrH32,
+                static_cast<double>(cam2.zoom));
+}
+
+// The hero stands and cannot die, whatever comes near.
+void keepstanding() {
+    pl.hp = pl.hpmax;
+    pl.gameover = false;
+    gameover = false;
+}
+
+void nothing() {}
+
+bool pickfirst(int, size_t) { return true; }
+
+const xscene kScenes[] = {
+    {"busiest", 600, setupbusiest, keepbusiest, pickbusiest},
+    {"camp", 300, setupcamp, nothing, pickfirst},
+    {"level1", 300, setuplevel1, keepstanding, pickfirst},
+};
+
+// Runs one scene from a fresh start-up and prints its figures; false if no
+// picture could be kept.
+bool runscene(const xscene &s, int measured, const std::string &out) {
+    const double rssbefore = statusmb("VmRSS");
+    // The offscreen display is 1024x768 and its surface keeps the size the
+    // window was opened at, so the window opens at the measured size first;
+    // start-up then finds it open and goes on as in the game.
+    SetConfigFlags(FLAG_VSYNC_HINT);  // as start-up sets them
+    InitWindow(kW, kH, "Mr Pockleby Dungeon Adventure");
+    rlsdl::fixFrameTime(1.0f / static_cast<float>(fps));
+    // Start-up draws the camp, the catalogues' colours and the first level
+    // from the generator: seeded, every run starts from the same game.
+    seedrand(20260100);
+    startGame();
+    const double rssstarted = statusmb("VmRSS");
+    resizegame(kW, kH);
+    // Measured unthrottled: no frame pacing, no swap interval.
+    SetTargetFPS(0);
+    ClearWindowState(FLAG_VSYNC_HINT);
+    intro = startScreen = false;
+    pause_ = false;
+    std::printf("\n== %s\n", s.name);
+    s.setup();
 
     xframetimes parts;
     setframetimes(&parts, grabframe);
-    for (int f = 0; f < 600; f++) {  // until the lists fill
-        keepbusy(scene);
+    for (int f = 0; f < s.fill; f++) {
+        s.keep();
         runFrame();
     }
 
@@ -148,7 +228,7 @@ int main(int argc, char **argv) {
     const double cpu0 = cpuseconds();
     const auto wall0 = std::chrono::steady_clock::now();
     for (int f = 0; f < measured; f++) {
-        keepbusy(scene);
+        s.keep();
         const auto t0 = std::chrono::steady_clock::now();
         runFrame();
         const auto t1 = std::chrono::steady_clock::now();
@@ -171,13 +251,15 @@ int main(int argc, char **argv) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     const double cpu = cpuseconds() - cpu0;
     const int threads = threadcount();
+    // The game's own peak: reading the picture back and writing it as a PNG
+    // below take more than a frame of the game does.
+    const double peakPlaying = statusmb("VmHWM");
 
-    // The busiest frame to look at: the next one at least as busy as 95% of
-    // the busiest measured.
-    std::string png = out + "frame_busiest.png";
+    const std::string png = out + "frame_" + s.name + ".png";
+    g_grab.px.clear();
     for (int f = 0; f < 2000; f++) {
-        keepbusy(scene);
-        g_grab.want = static_cast<double>(busyness()) >= 0.95 * static_cast<double>(peakBusy) || f == 1999;
+        s.keep();
+        g_grab.want = s.pick(f, peakBusy);
         runFrame();
         if (!g_grab.px.empty()) break;
     }
@@ -200,7 +282,7 @@ int main(int argc, char **argv) {
         composite.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
 
-    std::printf("over %d frames (after 600 to fill the lists), mean busyness %.0f:\n", measured,
+    std::printf("over %d frames (after %d to fill the scene), mean busyness %.0f:\n", measured, s.fill,
                 busySum / measured);
     std::printf("  on screen at the peak: %lld enemies, %zu hero shots, %zu enemy shots, %zu effects, %zu particles\n",
                 static_cast<long long>(peakEnemies), peakShotsPL, peakShotsEn, peakFx, peakParticles);
@@ -219,15 +301,46 @@ int main(int argc, char **argv) {
                 100 * upshare, 100 * logicshare);
     std::printf("cpu: %.2f cores busy (%.2f s of cpu in %.2f s, %.1f ms of cpu a frame), %d threads\n", cpu / wall,
                 cpu, wall, 1000 * cpu / measured, threads);
-    std::printf("memory: resident %.0f MB before start-up, %.0f MB after, %.0f MB now, peak %.0f MB\n", rssbefore,
-                rssstarted, statusmb("VmRSS"), statusmb("VmHWM"));
+    std::printf("memory: resident %.0f MB before start-up, %.0f MB after, peak %.0f MB while playing, %.0f MB now, "
+                "peak %.0f MB with the picture read back and written\n",
+                rssbefore, rssstarted, peakPlaying, statusmb("VmRSS"), statusmb("VmHWM"));
     std::printf("goals: p99 %.2f ms (< 16.7) %s; draw calls at most %.0f (<= 10) %s; update p99 %.3f ms (< 1) %s; "
-                "peak rss %.0f MB (< 256) %s\n",
+                "peak rss while playing %.0f MB (< 256) %s\n",
                 percentile(total, 0.99) * 1000, percentile(total, 0.99) < 0.0167 ? "met" : "SHORT",
                 percentile(calls, 1.0), percentile(calls, 1.0) <= 10 ? "met" : "SHORT",
                 percentile(update, 0.99) * 1000, percentile(update, 0.99) < 0.001 ? "met" : "SHORT",
-                statusmb("VmHWM"), statusmb("VmHWM") < 256 ? "met" : "SHORT");
+                peakPlaying, peakPlaying < 256 ? "met" : "SHORT");
     std::printf("wrote %s\n", g_grab.px.empty() ? "no picture" : png.c_str());
+    std::printf("summary scene=%s cpu_ms=%.2f cores=%.2f p50_ms=%.3f p99_ms=%.3f calls=%.0f rss_mb=%.0f\n", s.name,
+                1000 * cpu / measured, cpu / wall, percentile(total, 0.5) * 1000, percentile(total, 0.99) * 1000,
+                percentile(calls, 1.0), peakPlaying);
+    std::fflush(stdout);
     stopGame();
-    return 0;
+    rlsdl::fixFrameTime(0);
+    return !g_grab.px.empty();
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    const int measured = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1200;
+    const std::string out = argc > 2 ? std::string(argv[2]) + "/" : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::vector<const xscene *> chosen;
+    for (int a = 3; a < argc; a++) {
+        const xscene *found = nullptr;
+        for (const xscene &s : kScenes)
+            if (std::strcmp(argv[a], s.name) == 0) found = &s;
+        if (!found) {
+            std::fprintf(stderr, "bench_frame: no scene \"%s\" (busiest, camp, level1)\n", argv[a]);
+            return 2;
+        }
+        chosen.push_back(found);
+    }
+    if (chosen.empty())
+        for (const xscene &s : kScenes) chosen.push_back(&s);
+    bool pictures = true;
+    for (const xscene *s : chosen) pictures = runscene(*s, measured, out) && pictures;
+    return pictures ? 0 : 1;
 }

@@ -327,4 +327,15 @@ TEST_F(Smoke, CameraAndFrameTiming) {
     EXPECT_GE(GetTime() - t0, 5 * 0.02 - 0.005);  // paced to 50 FPS
     EXPECT_GE(GetFrameTime(), 0.0195f);  // never early (a busy machine may make it late)
     SetTargetFPS(0);
+    // A benchmark's fixed frame time stands for every frame, however long it
+    // took, until it is lifted.
+    rlsdl::fixFrameTime(1.0f / 60);
+    frame();
+    EXPECT_EQ(GetFrameTime(), 1.0f / 60);
+    SetTargetFPS(10);
+    frame();
+    EXPECT_EQ(GetFrameTime(), 1.0f / 60);
+    rlsdl::fixFrameTime(0);
+    EXPECT_GE(GetFrameTime(), 0.095f);
+    SetTargetFPS(0);
 }

@@ -1,0 +1,679 @@
+// The full-screen pass of a render texture through a shader; see composite.h.
+#include "composite.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "retained.h"
+
+namespace rlsdl::gpu {
+
+namespace {
+
+// What a program does to a picture drawn through it pixel for pixel.
+struct xquiet {
+    int asked = 0;               // before the first trial
+    unsigned int version = ~0u;  // of the program's uniforms when tried
+    bool ok = false;    // texels with no channel above `threshold` change nothing
+    int threshold = -1;
+    int reach = 0;      // how many pixels from a brighter texel the change reaches
+};
+std::unordered_map<GLuint, xquiet> g_quiet;
+
+// The test pictures: a white texel on black, to see how far a change
+// reaches; then blocks of kProbeBlock pixels, each filled with one colour,
+// whose middle, out of reach of the neighbouring blocks, shows whether that
+// colour changes anything however many texels of it lie around.
+constexpr int kProbeBlock = 16, kProbeSide = 512, kReachSide = 32;
+constexpr int kMaxReach = 5;
+
+// `pixels` (w x h RGBA8) drawn through `program` into a w x h target, a texel
+// to a pixel, blending off, read back. The target holds floats, so that the
+// least change the program makes shows, however it would round.
+std::vector<float> through(GLuint program, const std::vector<unsigned char> &pixels, int w, int h) {
+    flush();
+    const int calls = g_r.drawCalls;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLuint oldFbo = g_r.targetFbo;
+    const int oldW = g_r.targetW, oldH = g_r.targetH;
+    const rlx::Affine oldView = g_r.view;
+    Program *oldProgram = g_r.program;
+
+    GLuint tex[2] = {0, 0}, fbo = 0;
+    glGenTextures(2, tex);
+    for (int k = 0; k < 2; k++) {
+        bindTexture(tex[k]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, k == 0 ? GL_RGBA8 : GL_RGBA32F, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     k == 0 ? pixels.data() : nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glGenFramebuffers(1, &fbo);
+    setTarget(fbo, w, h, w, h);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex[1], 0);
+    g_r.program = &g_r.programs[program];
+    glDisable(GL_BLEND);
+    Vertex *o = reserve(tex[0], 4);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    o[0] = {0, 0, 0, 0, 255, 255, 255, 255};
+    o[1] = {0, fh, 0, 1, 255, 255, 255, 255};
+    o[2] = {fw, fh, 1, 1, 255, 255, 255, 255};
+    o[3] = {fw, 0, 1, 0, 255, 255, 255, 255};
+    flush();
+    glEnable(GL_BLEND);
+    // The quad put texel row 0 at the target's top, which GL reads last.
+    std::vector<float> raw(static_cast<size_t>(w) * h * 4), out(raw.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_FLOAT, raw.data());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; y++) std::copy_n(&raw[(h - 1 - y) * row], row, &out[y * row]);
+
+    g_r.program = oldProgram;
+    setTarget(oldFbo, oldW, oldH, viewport[2], viewport[3]);
+    g_r.view = oldView;
+    updateTransform();
+    glDeleteFramebuffers(1, &fbo);
+    for (GLuint t : tex)
+        if (g_r.boundTexture == t) g_r.boundTexture = 0;
+    glDeleteTextures(2, tex);
+    // The probe's draw is no draw call of the frame.
+    g_r.drawCalls = calls;
+    return out;
+}
+
+void cellQuad(GLuint texture, int x0, int y0, int x1, int y1, int w, int h);
+
+// The side x side picture `tile` repeated over a picture of the screen's
+// size, drawn over the screen as the full-screen pass draws a render
+// texture: through `program` in one quad, and then either through the plain
+// copy (`inCells` false) or through `program` again in a quad per cell, as
+// the pass draws its parts; blending off. Whether the two agree everywhere.
+// The screen is drawn over by the full-screen pass that follows anyway.
+bool sameOnScreen(GLuint program, const std::vector<unsigned char> &tile, int side, bool inCells) {
+    flush();
+    const int calls = g_r.drawCalls;
+    const int w = g_r.targetW, h = g_r.targetH;
+    // A band of rows at a time, so the screen-sized picture is only ever
+    // held by the renderer.
+    const int band = side;
+    std::vector<unsigned char> px(static_cast<size_t>(w) * band * 4);
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    bindTexture(tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int y0 = 0; y0 < h; y0 += band) {
+        const int n = std::min(band, h - y0);
+        for (int y = 0; y < n; y++)
+            for (int x = 0; x < w; x++)
+                std::memcpy(&px[(static_cast<size_t>(y) * w + x) * 4],
+                            &tile[(static_cast<size_t>((y0 + y) % side) * side + x % side) * 4], 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, w, n, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Program *old = g_r.program;
+    uint64_t seen[2] = {0, 0};
+    glDisable(GL_BLEND);
+    for (int k = 0; k < 2; k++) {
+        g_r.program = &g_r.programs[k == 1 && !inCells ? g_r.defaultProgram : program];
+        if (k == 1 && inCells) {
+            for (int y = 0; y < h; y += kCell)
+                for (int x = 0; x < w; x += kCell) cellQuad(tex, x, y, std::min(w, x + kCell), std::min(h, y + kCell), w, h);
+        } else {
+            // As DrawTextureRec of the whole texture, flipped, puts it.
+            const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+            Vertex *o = reserve(tex, 4);
+            o[0] = {0, 0, 0, 1, 255, 255, 255, 255};
+            o[1] = {0, fh, 0, 0, 255, 255, 255, 255};
+            o[2] = {fw, fh, 1, 0, 255, 255, 255, 255};
+            o[3] = {fw, 0, 1, 1, 255, 255, 255, 255};
+        }
+        flush();
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        uint64_t hash = 0xCBF29CE484222325ull;
+        for (int y0 = 0; y0 < h; y0 += band) {
+            const int n = std::min(band, h - y0);
+            glReadPixels(0, y0, w, n, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            for (size_t i = 0; i < static_cast<size_t>(w) * n * 4; i++) hash = (hash ^ px[i]) * 0x100000001B3ull;
+        }
+        seen[k] = hash;
+    }
+    const bool same = seen[0] == seen[1];
+    glEnable(GL_BLEND);
+    g_r.program = old;
+    if (g_r.boundTexture == tex) g_r.boundTexture = 0;
+    glDeleteTextures(1, &tex);
+    g_r.drawCalls = calls;
+    return same;
+}
+
+void setTexel(std::vector<unsigned char> &px, int side, int x, int y, int r, int g, int b, int a) {
+    unsigned char *p = &px[(static_cast<size_t>(y) * side + x) * 4];
+    p[0] = static_cast<unsigned char>(r);
+    p[1] = static_cast<unsigned char>(g);
+    p[2] = static_cast<unsigned char>(b);
+    p[3] = static_cast<unsigned char>(a);
+}
+
+// Finds out how far `program` carries the change of a white texel, and how
+// bright a field of texels may be (greys and each channel alone, at every
+// level) without it changing anything; then checks that pictures of such
+// texels, partly transparent ones among them, come through as the plain copy
+// does.
+xquiet probe(GLuint program) {
+    xquiet q;
+    if (program == g_r.defaultProgram) {
+        q.ok = true;
+        q.threshold = 255;
+        return q;
+    }
+    auto blank = [](int side) {
+        std::vector<unsigned char> px(static_cast<size_t>(side) * side * 4, 0);
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        return px;
+    };
+    auto differ = [](const std::vector<float> &a, const std::vector<float> &b, int side, int x, int y) {
+        const size_t at = (static_cast<size_t>(y) * side + x) * 4;
+        return std::memcmp(&a[at], &b[at], 4 * sizeof(float)) != 0;
+    };
+    std::vector<unsigned char> dot = blank(kReachSide);
+    const int mid = kReachSide / 2;
+    setTexel(dot, kReachSide, mid, mid, 255, 255, 255, 255);
+    const std::vector<float> dotShaded = through(program, dot, kReachSide, kReachSide);
+    const std::vector<float> dotPlain = through(g_r.defaultProgram, dot, kReachSide, kReachSide);
+    int reach = 0;
+    for (int y = 0; y < kReachSide; y++)
+        for (int x = 0; x < kReachSide; x++)
+            if (differ(dotShaded, dotPlain, kReachSide, x, y)) reach = std::max({reach, std::abs(x - mid), std::abs(y - mid)});
+    if (reach > kMaxReach) return q;
+
+    const int side = kProbeSide, per = side / kProbeBlock;
+    std::vector<unsigned char> fields = blank(side);
+    for (int k = 0; k < 4 * 256; k++) {
+        const int family = k / 256, level = k % 256;
+        const int r = family == 0 || family == 1 ? level : 0, g = family == 0 || family == 2 ? level : 0;
+        const int b = family == 0 || family == 3 ? level : 0;
+        for (int y = 0; y < kProbeBlock; y++)
+            for (int x = 0; x < kProbeBlock; x++)
+                setTexel(fields, side, (k % per) * kProbeBlock + x, (k / per) * kProbeBlock + y, r, g, b, 255);
+    }
+    const std::vector<float> shaded = through(program, fields, side, side);
+    const std::vector<float> plain = through(g_r.defaultProgram, fields, side, side);
+    auto quiet = [&](int k) {
+        for (int y = reach; y < kProbeBlock - reach; y++)
+            for (int x = reach; x < kProbeBlock - reach; x++)
+                if (differ(shaded, plain, side, (k % per) * kProbeBlock + x, (k / per) * kProbeBlock + y)) return false;
+        return true;
+    };
+    int threshold = -1;
+    while (threshold < 255 && quiet(threshold + 1) && quiet(256 + threshold + 1) && quiet(512 + threshold + 1) &&
+           quiet(768 + threshold + 1))
+        threshold++;
+    if (threshold < 0) return q;
+
+    // Pictures of quiet texels only: greys, colours, and all kinds of alpha.
+    const int t = threshold, small = 64;
+    std::vector<unsigned char> calm(static_cast<size_t>(small) * small * 4);
+    uint32_t seed = 0x2545F491u;
+    for (int y = 0; y < small; y++)
+        for (int x = 0; x < small; x++) {
+            seed = seed * 1664525u + 1013904223u;
+            const int quadrant = (y >= small / 2) * 2 + (x >= small / 2);
+            const int v = static_cast<int>((seed >> 8) % static_cast<uint32_t>(t + 1));
+            const int a = static_cast<int>((seed >> 20) & 255u);
+            if (quadrant == 0) setTexel(calm, small, x, y, t, t, t, 255);
+            if (quadrant == 1) setTexel(calm, small, x, y, t, 0, v, 128);
+            if (quadrant == 2) setTexel(calm, small, x, y, v, t, 0, a);
+            if (quadrant == 3) setTexel(calm, small, x, y, v, (v * 7) % (t + 1), (v * 13) % (t + 1), a);
+        }
+    if (through(program, calm, small, small) != through(g_r.defaultProgram, calm, small, small)) return q;
+    if (!sameOnScreen(program, calm, small, false)) return q;
+    // Drawn in parts, the program must give what it gives drawn whole, even
+    // where it changes the picture: one that computes with the texture
+    // coordinates themselves, not only reading texels at them, may not.
+    std::vector<unsigned char> loud(calm.size());
+    for (size_t i = 0; i < loud.size(); i++) {
+        seed = seed * 1664525u + 1013904223u;
+        loud[i] = static_cast<unsigned char>(seed >> 24);
+    }
+    if (!sameOnScreen(program, loud, small, true)) return q;
+    q.ok = true;
+    q.threshold = threshold;
+    q.reach = reach;
+    return q;
+}
+
+// What `program` does, tried when asked a few times (and again as soon as
+// its uniforms change): the first frames, which the game's start-up waits
+// for, are not held up by the trial. The trial draws on the screen, so it
+// waits for a frame whose screen holds nothing yet but its clear, which is
+// then made again.
+constexpr int kTrialAfter = 3;
+
+xquiet quietFor(GLuint program) {
+    xquiet &q = g_quiet[program];
+    const unsigned int version = g_r.programs[program].version;
+    if (q.version == version) return q;
+    if (q.version == ~0u && ++q.asked < kTrialAfter) return xquiet{};
+    if (!g_r.screenClearHeld) return xquiet{};
+    const Color clear = g_r.screenClear;
+    const int asked = q.asked;
+    q = probe(program);
+    q.version = version;
+    q.asked = asked;
+    g_r.screenClearHeld = true;
+    g_r.screenClear = clear;
+    return q;
+}
+
+// The brightest channel of each block of kMaskBlock x kMaskBlock texels of
+// a picture, found by the renderer and read back: which parts of the picture
+// are bright enough for the shader to change.
+constexpr int kMaskBlock = 4;
+// The full-screen pass is drawn in squares of kGrid pixels, plain or through
+// the shader; finer than the cells, coarser than the blocks.
+constexpr int kGrid = 32;
+static_assert(kCell % kGrid == 0 && kGrid % kMaskBlock == 0);
+
+const char *kMaskFragment = R"(#version 330
+uniform sampler2D texture0;
+out vec4 finalColor;
+void main() {
+    ivec2 last = textureSize(texture0, 0) - 1;
+    ivec2 base = ivec2(gl_FragCoord.xy) * 4;
+    float peak = 0.0;
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 4; x++) {
+            vec3 c = texelFetch(texture0, min(base + ivec2(x, y), last), 0).rgb;
+            peak = max(peak, max(c.r, max(c.g, c.b)));
+        }
+    finalColor = vec4(peak, 0.0, 0.0, 1.0);
+}
+)";
+
+struct xmask {
+    GLuint program = 0;
+    bool failed = false;
+    GLuint texture = 0, fbo = 0;
+    int w = 0, h = 0;  // blocks
+    std::vector<unsigned char> peaks;  // block rows from the picture's bottom, as GL keeps them
+    // Per cell of the pass info: what was drawn over it when its blocks were
+    // measured (0: they were not), so that a cell drawn the same way since
+    // need not be measured again.
+    GLuint source = 0;
+    std::vector<uint64_t> cellHash;
+};
+xmask g_mask;
+
+// Sizes the block target for a w x h picture; false if it cannot be made.
+bool sizeMask(int w, int h) {
+    xmask &m = g_mask;
+    if (m.failed) return false;
+    if (!m.program) {
+        m.program = linkFragment(kMaskFragment, "block peaks");
+        m.failed = m.program == 0;
+        if (m.failed) return false;
+    }
+    const int bw = (w + kMaskBlock - 1) / kMaskBlock, bh = (h + kMaskBlock - 1) / kMaskBlock;
+    if (m.w == bw && m.h == bh) return true;
+    if (m.fbo) glDeleteFramebuffers(1, &m.fbo);
+    if (m.texture) {
+        if (g_r.boundTexture == m.texture) g_r.boundTexture = 0;
+        glDeleteTextures(1, &m.texture);
+    }
+    glGenTextures(1, &m.texture);
+    bindTexture(m.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bw, bh, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &m.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m.texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, g_r.targetFbo);
+    m.w = bw;
+    m.h = bh;
+    m.peaks.assign(static_cast<size_t>(bw) * bh, 0);
+    m.cellHash.clear();
+    return true;
+}
+
+// The block rows (from the picture's bottom) that screen rows [y0, y1) of an
+// h-high picture fall in.
+void blockRows(int y0, int y1, int h, int &b0, int &b1) {
+    b0 = (h - y1) / kMaskBlock;
+    b1 = (h - 1 - y0) / kMaskBlock;
+}
+
+// Finds the block peaks of render texture `texture` (w x h) over the cells
+// flagged in `cells` (cols per row of the pass info), into g_mask; the
+// others keep what they held. False if it cannot be done.
+bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t> &cells) {
+    xmask &m = g_mask;
+    flush();
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLuint oldFbo = g_r.targetFbo;
+    const int oldW = g_r.targetW, oldH = g_r.targetH;
+    Program *oldProgram = g_r.program;
+    setTarget(m.fbo, m.w, m.h, m.w, m.h);
+    g_r.program = &g_r.programs[m.program];
+    glDisable(GL_BLEND);
+    // Runs of flagged cells, as quads over their blocks in the block target
+    // (whose rows, like the picture's, run up: the quads are drawn in its
+    // own y-down space, row r of blocks at y = m.h - 1 - r).
+    const int rows = static_cast<int>(cells.size()) / cols;
+    const float ftw = static_cast<float>(m.w), fth = static_cast<float>(m.h);
+    for (int cy = 0; cy < rows; cy++) {
+        int by0, by1;
+        blockRows(cy * kCell, std::min(h, (cy + 1) * kCell), h, by0, by1);
+        for (int cx = 0; cx < cols;) {
+            if (!cells[static_cast<size_t>(cy) * cols + cx]) {
+                cx++;
+                continue;
+            }
+            int end = cx;
+            while (end < cols && cells[static_cast<size_t>(cy) * cols + end]) end++;
+            const int bx0 = cx * kCell / kMaskBlock, bx1 = (std::min(w, end * kCell) - 1) / kMaskBlock;
+            const float l = static_cast<float>(bx0), r = static_cast<float>(bx1 + 1);
+            const float t = fth - static_cast<float>(by1 + 1), b = fth - static_cast<float>(by0);
+            Vertex *o = reserve(texture, 4);
+            o[0] = {l, t, l / ftw, 1 - t / fth, 255, 255, 255, 255};
+            o[1] = {l, b, l / ftw, 1 - b / fth, 255, 255, 255, 255};
+            o[2] = {r, b, r / ftw, 1 - b / fth, 255, 255, 255, 255};
+            o[3] = {r, t, r / ftw, 1 - t / fth, 255, 255, 255, 255};
+            cx = end;
+        }
+    }
+    flush();
+    glEnable(GL_BLEND);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m.w, m.h, GL_RED, GL_UNSIGNED_BYTE, m.peaks.data());
+    g_r.program = oldProgram;
+    setTarget(oldFbo, oldW, oldH, viewport[2], viewport[3]);
+    return true;
+}
+
+// Which squares of kGrid pixels the shader may change: those within its
+// reach of a texel brighter than its threshold. The pass's bounds rule out
+// most of the picture at once, by cells; the cells they leave in doubt are
+// measured, unless they were measured before and drawn the same way since.
+std::vector<uint8_t> loudSquares(GLuint texture, const xpassinfo &info, const xquiet &q) {
+    const int cols = info.cols, w = info.w, h = info.h;
+    const size_t cells = static_cast<size_t>(cols) * info.rows;
+    std::vector<uint8_t> bright(cells);
+    bool any = false;
+    for (size_t i = 0; i < cells; i++) any |= bright[i] = info.cellBright[i] > q.threshold;
+    if (!any) return std::vector<uint8_t>(static_cast<size_t>((w + kGrid - 1) / kGrid) * ((h + kGrid - 1) / kGrid), 0);
+    bool measured = sizeMask(w, h);
+    xmask &m = g_mask;
+    if (measured) {
+        // Blocks cut by a cell's edge would mix a measured cell with another.
+        const bool keep = m.source == texture && m.cellHash.size() == cells && w % kMaskBlock == 0 && h % kMaskBlock == 0;
+        if (!keep) m.cellHash.assign(cells, 0);
+        m.source = texture;
+        std::vector<uint8_t> fresh(cells, 0);
+        bool anyFresh = false;
+        for (size_t i = 0; i < cells; i++) {
+            fresh[i] = bright[i] && m.cellHash[i] != info.cellHash[i];
+            anyFresh |= fresh[i];
+            m.cellHash[i] = bright[i] ? info.cellHash[i] : 0;
+        }
+        measured = !anyFresh || readPeaks(texture, w, h, cols, fresh);
+        if (!measured) m.cellHash.assign(cells, 0);
+    }
+    const int gcols = (w + kGrid - 1) / kGrid, grows = (h + kGrid - 1) / kGrid;
+    std::vector<uint8_t> loud(static_cast<size_t>(gcols) * grows, 0);
+    for (int gy = 0; gy < grows; gy++)
+        for (int gx = 0; gx < gcols; gx++) {
+            const int x0 = std::max(0, gx * kGrid - q.reach), x1 = std::min(w, (gx + 1) * kGrid + q.reach);
+            const int y0 = std::max(0, gy * kGrid - q.reach), y1 = std::min(h, (gy + 1) * kGrid + q.reach);
+            bool hit = false;
+            for (int y = y0 / kCell; y <= (y1 - 1) / kCell && !hit; y++)
+                for (int x = x0 / kCell; x <= (x1 - 1) / kCell && !hit; x++) {
+                    if (!bright[static_cast<size_t>(y) * cols + x]) continue;
+                    if (!measured) {
+                        hit = true;
+                        break;
+                    }
+                    // The blocks of that bright cell within reach.
+                    const int ux0 = std::max(x0, x * kCell), ux1 = std::min(x1, (x + 1) * kCell);
+                    const int uy0 = std::max(y0, y * kCell), uy1 = std::min(y1, (y + 1) * kCell);
+                    int by0, by1;
+                    blockRows(uy0, uy1, h, by0, by1);
+                    for (int by = by0; by <= by1 && !hit; by++)
+                        for (int bx = ux0 / kMaskBlock; bx <= (ux1 - 1) / kMaskBlock && !hit; bx++)
+                            hit = m.peaks[static_cast<size_t>(by) * m.w + bx] > q.threshold;
+                }
+            loud[static_cast<size_t>(gy) * gcols + gx] = hit;
+        }
+    return loud;
+}
+
+// The full-screen pass's last pictures, kept to draw again where the pass
+// would come out the same: when only a small part of the picture changed,
+// drawing that part into the kept picture and copying it whole to the screen
+// costs less than drawing all of it on the screen.
+struct xcache {
+    GLuint texture = 0, fbo = 0;
+    int w = 0, h = 0;
+    GLuint source = 0;
+    std::vector<uint64_t> looks;  // per cell, what the kept picture shows there (0: nothing yet)
+    std::vector<uint8_t> dirty;   // per square of the grid, to be drawn this frame
+    std::vector<uint64_t> last;   // per cell, what the last frame showed, kept picture or not
+};
+xcache g_cache;
+
+// What a pixel costs a software renderer, roughly, in a plain copy, through
+// the shader, and in the copy of the kept picture to the screen.
+constexpr double kPlainCost = 4.3, kShaderCost = 12.5, kCopyCost = 4.0;
+
+void dropCache() {
+    xcache &c = g_cache;
+    if (c.fbo) glDeleteFramebuffers(1, &c.fbo);
+    if (c.texture) {
+        if (g_r.boundTexture == c.texture) g_r.boundTexture = 0;
+        glDeleteTextures(1, &c.texture);
+    }
+    c = xcache{};
+}
+
+// Whether this frame goes through the kept picture; if so, g_cache.dirty
+// holds the squares of the grid to draw into it, and its record is brought
+// up to date.
+bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> &loud,
+              const std::vector<uint64_t> &looks) {
+    xcache &c = g_cache;
+    const bool fits = c.texture && c.w == info.w && c.h == info.h && c.source == texture && c.looks.size() == looks.size();
+    const bool lastFits = c.last.size() == looks.size();
+    // Against the kept picture if there is one; else, to decide whether to
+    // keep one, against the last frame: what a frame would cost from now on.
+    std::vector<uint8_t> changedCell(looks.size());
+    for (size_t i = 0; i < looks.size(); i++)
+        changedCell[i] = fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i];
+    const int gcols = (info.w + kGrid - 1) / kGrid, grows = (info.h + kGrid - 1) / kGrid;
+    double whole = 0, changed = 0;
+    for (int gy = 0; gy < grows; gy++)
+        for (int gx = 0; gx < gcols; gx++) {
+            const double area = static_cast<double>(std::min(kGrid, info.w - gx * kGrid) * std::min(kGrid, info.h - gy * kGrid));
+            const double cost = area * (loud[static_cast<size_t>(gy) * gcols + gx] ? kShaderCost : kPlainCost);
+            whole += cost;
+            if (changedCell[static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell]) changed += cost;
+        }
+    c.last = looks;
+    if (changed + kCopyCost * info.w * info.h >= whole) return false;
+    if (!fits) {
+        dropCache();
+        glGenTextures(1, &c.texture);
+        bindTexture(c.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, info.w, info.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &c.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.texture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, g_r.targetFbo);
+        c.w = info.w;
+        c.h = info.h;
+        c.source = texture;
+        c.looks.assign(looks.size(), 0);
+        c.last = looks;
+    }
+    c.dirty.assign(static_cast<size_t>(gcols) * grows, 0);
+    for (int gy = 0; gy < grows; gy++)
+        for (int gx = 0; gx < gcols; gx++) {
+            const size_t cell = static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell;
+            c.dirty[static_cast<size_t>(gy) * gcols + gx] = c.looks[cell] != looks[cell];
+        }
+    c.looks = looks;
+    return true;
+}
+
+// A rectangle of squares of the grid [x0, x1) x [y0, y1).
+struct xspan {
+    int x0, y0, x1, y1;
+};
+
+// The squares flagged in `todo` whose `loud` is `kind`, as rectangles: runs
+// along each row, a run carried down while the rows below have the same run.
+// Large rectangles leave whole tiles of the screen to one quad, which a
+// software renderer fills faster than tiles cut by many.
+std::vector<xspan> blocksOf(const std::vector<uint8_t> &todo, const std::vector<uint8_t> &loud, int kind, int cols,
+                            int rows) {
+    std::vector<xspan> done, open;
+    for (int cy = 0; cy <= rows; cy++) {
+        std::vector<xspan> runs;
+        const size_t row = static_cast<size_t>(cy) * cols;
+        for (int cx = 0; cy < rows && cx < cols;) {
+            if (!todo[row + cx] || loud[row + cx] != kind) {
+                cx++;
+                continue;
+            }
+            int end = cx;
+            while (end < cols && todo[row + end] && loud[row + end] == kind) end++;
+            runs.push_back({cx, cy, end, cy + 1});
+            cx = end;
+        }
+        std::vector<xspan> next;
+        for (xspan &run : runs) {
+            for (xspan &o : open)
+                if (o.x0 == run.x0 && o.x1 == run.x1 && o.y1 == cy) {
+                    run.y0 = o.y0;
+                    o.y1 = -1;  // carried on
+                    break;
+                }
+            next.push_back(run);
+        }
+        for (const xspan &o : open)
+            if (o.y1 != -1) done.push_back(o);
+        open = std::move(next);
+    }
+    return done;
+}
+
+bool isWhite(Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
+// Whether the quad covers the w x h target exactly, upright, with the whole
+// texture flipped as a render texture is drawn back.
+bool wholeFlipped(const Vector2 p[4], float u0, float v0, float u1, float v1, float w, float h) {
+    const rlx::Affine &m = g_r.view;
+    if (m.a != 1 || m.b != 0 || m.c != 0 || m.d != 1 || m.tx != 0 || m.ty != 0) return false;
+    return p[0].x == 0 && p[0].y == 0 && p[1].x == w && p[1].y == 0 && p[2].x == w && p[2].y == h && p[3].x == 0 &&
+           p[3].y == h && u0 == 0 && u1 == 1 && v0 == 1 && v1 == 0;
+}
+
+// A quad over the pixels [x0, x1) x [y0, y1) of a w x h screen showing the
+// same texels the whole flipped quad shows there.
+void cellQuad(GLuint texture, int x0, int y0, int x1, int y1, int w, int h) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const float l = static_cast<float>(x0), r = static_cast<float>(x1);
+    const float t = static_cast<float>(y0), b = static_cast<float>(y1);
+    const float ul = l / fw, ur = r / fw, vt = 1.0f - t / fh, vb = 1.0f - b / fh;
+    Vertex *o = reserve(texture, 4);
+    o[0] = {l, t, ul, vt, 255, 255, 255, 255};
+    o[1] = {l, b, ul, vb, 255, 255, 255, 255};
+    o[2] = {r, b, ur, vb, 255, 255, 255, 255};
+    o[3] = {r, t, ur, vt, 255, 255, 255, 255};
+}
+
+}  // namespace
+
+bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float u1, float v1, Color c) {
+    if (recording() || g_r.targetFbo != 0 || !isWhite(c)) return false;
+    const int w = g_r.targetW, h = g_r.targetH;
+    if (!wholeFlipped(p, u0, v0, u1, v1, static_cast<float>(w), static_cast<float>(h))) return false;
+    const xpassinfo *info = passInfo(texture);
+    if (!info || !info->known || info->w != w || info->h != h) return false;
+    if (GetRenderWidth() != w || GetRenderHeight() != h) return false;  // not a texel to a pixel
+    Program *shader = g_r.program;
+    const xquiet q = quietFor(shader->id);
+    if (!q.ok) return false;
+    const int cols = info->cols, rows = info->rows;
+    const int gcols = (w + kGrid - 1) / kGrid, grows = (h + kGrid - 1) / kGrid;
+    const std::vector<uint8_t> loud = shader->id == g_r.defaultProgram
+                                          ? std::vector<uint8_t>(static_cast<size_t>(gcols) * grows, 0)
+                                          : loudSquares(texture, *info, q);
+
+    // What the pass looks like over each cell: what was drawn within the
+    // shader's reach of it, and by which shader.
+    std::vector<uint64_t> looks(static_cast<size_t>(cols) * rows);
+    for (int cy = 0; cy < rows; cy++)
+        for (int cx = 0; cx < cols; cx++) {
+            uint64_t hash = (static_cast<uint64_t>(shader->id) << 32) ^ shader->version ^ 0xC0DE;
+            for (int y = std::max(0, cy - 1); y <= std::min(rows - 1, cy + 1); y++)
+                for (int x = std::max(0, cx - 1); x <= std::min(cols - 1, cx + 1); x++)
+                    hash = (hash ^ info->cellHash[static_cast<size_t>(y) * cols + x]) * 0x100000001B3ull;
+            looks[static_cast<size_t>(cy) * cols + cx] = hash;
+        }
+    const bool cached = useCache(texture, *info, loud, looks);
+    const std::vector<uint8_t> &todo = cached ? g_cache.dirty : std::vector<uint8_t>(loud.size(), 1);
+
+    // Every pixel drawn is written once, its colour weighed by its own alpha
+    // and nothing of what was under it: the same as over the cleared screen,
+    // so the screen's clear is needless.
+    flush();
+    g_r.screenClearHeld = false;
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (cached) setTarget(g_cache.fbo, w, h, w, h);
+    glBlendFunc(GL_SRC_ALPHA, GL_ZERO);
+    Program *plain = &g_r.programs[g_r.defaultProgram];
+    for (int pass = 0; pass < 2; pass++) {
+        g_r.program = pass == 0 ? plain : shader;
+        for (const xspan &r : blocksOf(todo, loud, pass, gcols, grows))
+            cellQuad(texture, r.x0 * kGrid, r.y0 * kGrid, std::min(w, r.x1 * kGrid), std::min(h, r.y1 * kGrid), w, h);
+        flush();
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    g_r.program = shader;
+    if (cached) {
+        setTarget(0, w, h, viewport[2], viewport[3]);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_cache.fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        countDrawCall();
+    }
+    return true;
+}
+
+void forgetComposite(GLuint program) {
+    g_quiet.erase(program);
+    // The kept picture was drawn by some program, perhaps this one, whose
+    // name may come back with other code.
+    dropCache();
+}
+
+void shutdownComposite() {
+    xmask &m = g_mask;
+    if (m.fbo) glDeleteFramebuffers(1, &m.fbo);
+    if (m.texture) glDeleteTextures(1, &m.texture);
+    m = xmask{};
+    dropCache();
+    g_quiet.clear();
+}
+
+}  // namespace rlsdl::gpu
