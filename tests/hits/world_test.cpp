@@ -13,8 +13,6 @@
 
 namespace {
 
-Vector2 spot() { return {cnt.x + b3, cnt.y}; }
-
 int64_t countshots(const std::string &nm) {
     int64_t n = 0;
     for (const xweap &s : projEn)
