@@ -155,6 +155,9 @@ void restmouse() {
 
 void setupcamp() {
     // As choosing an empty slot leaves the start screen: the camp, paused.
+    // Start-up built the camp around the centre of the display it found, so
+    // a new run builds it again around the centre of the measured size.
+    reset();
     baseon = true;
     pause_ = true;
     seedrand(20260101);
