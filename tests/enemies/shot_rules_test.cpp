@@ -138,13 +138,7 @@ std::vector<int64_t> reloads(const char *kind, int64_t n) {
     e.idlon = true;
     levels[levNum].enm.push_back(e);
     heroat({cnt.x + b3, cnt.y + b});
-    std::vector<int64_t> at;
-    for (int64_t f = 0; f < n; f++) {
-        const size_t before = projEn.size();
-        frames++;
-        upenm();
-        if (projEn.size() > before) at.push_back(f);
-    }
+    const std::vector<int64_t> at = collectshotframes(n);
     std::vector<int64_t> d;
     for (size_t k = 1; k < at.size(); k++) d.push_back(at[k] - at[k - 1]);
     return d;

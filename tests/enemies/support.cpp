@@ -182,3 +182,14 @@ void givestart(xenm &e) {
 
 bool finite(float v) { return std::isfinite(v); }
 bool finiterec(Rectangle r) { return finite(r.x) && finite(r.y) && finite(r.width) && finite(r.height); }
+
+std::vector<int64_t> collectshotframes(int64_t n) {
+    std::vector<int64_t> at;
+    for (int64_t f = 0; f < n; f++) {
+        const size_t before = projEn.size();
+        frames++;
+        upenm();
+        if (projEn.size() > before) at.push_back(f);
+    }
+    return at;
+}

@@ -26,6 +26,9 @@ xenm makeenemy(const std::string &kind, Vector2 at);
 xenm makefire(Vector2 at);
 // Adds e to the current level and counts it live; its index.
 int64_t addenemy(const xenm &e);
+// Runs the enemy pass n frames, the frame count moving on, and returns the
+// frames, counted from 0, in which new enemy shots came.
+std::vector<int64_t> collectshotframes(int64_t n);
 // The hero centred on `at`, his rectangles rebuilt.
 void heroat(Vector2 at);
 // Counts the hero's timers down as his own update will.

@@ -480,13 +480,7 @@ std::vector<int64_t> gaps(const char *kind, int32_t atk, bool idling, int64_t n)
     e.idl = false;
     e.idlon = idling;
     levels[levNum].enm.push_back(e);
-    std::vector<int64_t> at;
-    for (int64_t f = 0; f < n; f++) {
-        const size_t before = projEn.size();
-        frames++;
-        upenm();
-        if (projEn.size() > before) at.push_back(f);
-    }
+    const std::vector<int64_t> at = collectshotframes(n);
     std::vector<int64_t> d;
     for (size_t k = 0; k < at.size(); k++) d.push_back(k == 0 ? at[0] : at[k] - at[k - 1]);
     return d;

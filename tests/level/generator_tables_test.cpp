@@ -41,11 +41,6 @@ const char *const kKindOrder[25] = {
 
 std::set<std::string> firstkinds(int64_t n) { return {kKindOrder, kKindOrder + n}; }
 
-bool same(Rectangle a, Rectangle c) {
-    auto close = [](float x, float y) { return std::fabs(x - y) < 0.01f; };
-    return close(a.x, c.x) && close(a.y, c.y) && close(a.width, c.width) && close(a.height, c.height);
-}
-
 }  // namespace
 
 // Each level draws its enemies from the first n kinds of the order, n by the
@@ -119,17 +114,7 @@ TEST_F(GeneratorTables, HitBoxesOfTheRemainingKinds) {
         {"jersey", {108, 216, 16, 16}, marked},
         {"reddevil", {100, 200, 32, 32}, marked},
     };
-    for (const auto &r : rows) {
-        SCOPED_TRACE(r.nm);
-        xenm e;
-        e.nm = r.nm;
-        e.rec = {100, 200, 32, 32};
-        e.carec = marked;
-        makenemcollisrec(e);
-        EXPECT_TRUE(same(e.crec, r.crec)) << e.crec.x << "," << e.crec.y << "," << e.crec.width << "," << e.crec.height;
-        EXPECT_TRUE(same(e.carec, r.carec)) << e.carec.x << "," << e.carec.y << "," << e.carec.width << ","
-                                            << e.carec.height;
-    }
+    for (const auto &r : rows) expecthitboxes(r.nm, marked, r.crec, r.carec);
 }
 
 // The level chest: 2 to 4 slots, the first from thirty catalogue rows, each

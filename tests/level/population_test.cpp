@@ -46,11 +46,6 @@ const xenm &row(const std::string &nm) {
     return enmlist[0];
 }
 
-bool same(Rectangle a, Rectangle c) {
-    auto near = [](float x, float y) { return std::fabs(x - y) < 0.01f; };
-    return near(a.x, c.x) && near(a.y, c.y) && near(a.width, c.width) && near(a.height, c.height);
-}
-
 }  // namespace
 
 TEST_F(Population, CountsCoverTheirRangesByLevelAndKeys) {
@@ -122,17 +117,7 @@ TEST_F(Population, HitBoxesFollowTheKind) {
         {"blackdot", {100, 200, 32, 32}, marked},
         {"spike", {100, 200, 32, 32}, marked},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.nm);
-        xenm e;
-        e.nm = c.nm;
-        e.rec = {100, 200, 32, 32};
-        e.carec = marked;
-        makenemcollisrec(e);
-        EXPECT_TRUE(same(e.crec, c.crec)) << e.crec.x << "," << e.crec.y << "," << e.crec.width << "," << e.crec.height;
-        EXPECT_TRUE(same(e.carec, c.carec)) << e.carec.x << "," << e.carec.y << "," << e.carec.width << ","
-                                            << e.carec.height;
-    }
+    for (const Case &c : cases) expecthitboxes(c.nm, marked, c.crec, c.carec);
 
     // In a built level every crocodile watches a band b4 to each side of its body.
     buildafter(5, 5);
@@ -142,8 +127,8 @@ TEST_F(Population, HitBoxesFollowTheKind) {
         for (const xenm &e : populate(8, seed)) {
             if (e.nm != "crocodile") continue;
             crocodiles++;
-            EXPECT_TRUE(same(e.carec, {e.crec.x - b4, e.crec.y, e.crec.width + b8, e.crec.height}));
-            EXPECT_TRUE(same(e.crec, {e.rec.x, e.rec.y + e.rec.height * 7 / 12, e.rec.width, e.rec.height * 5 / 12}));
+            EXPECT_TRUE(samerec(e.carec, {e.crec.x - b4, e.crec.y, e.crec.width + b8, e.crec.height}));
+            EXPECT_TRUE(samerec(e.crec, {e.rec.x, e.rec.y + e.rec.height * 7 / 12, e.rec.width, e.rec.height * 5 / 12}));
         }
     }
     EXPECT_GT(crocodiles, 0);

@@ -229,3 +229,20 @@ void killboss() {
 bool hasline(const std::string &txt) {
     return std::any_of(msg.begin(), msg.end(), [&](const xmsg &m) { return m.txt == txt; });
 }
+
+bool samerec(Rectangle a, Rectangle c) {
+    auto near = [](float x, float y) { return std::fabs(x - y) < 0.01f; };
+    return near(a.x, c.x) && near(a.y, c.y) && near(a.width, c.width) && near(a.height, c.height);
+}
+
+void expecthitboxes(const char *nm, Rectangle marked, Rectangle crec, Rectangle carec) {
+    SCOPED_TRACE(nm);
+    xenm e;
+    e.nm = nm;
+    e.rec = {100, 200, 32, 32};
+    e.carec = marked;
+    makenemcollisrec(e);
+    EXPECT_TRUE(samerec(e.crec, crec)) << e.crec.x << "," << e.crec.y << "," << e.crec.width << "," << e.crec.height;
+    EXPECT_TRUE(samerec(e.carec, carec)) << e.carec.x << "," << e.carec.y << "," << e.carec.width << ","
+                                         << e.carec.height;
+}

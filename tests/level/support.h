@@ -46,3 +46,10 @@ void leavecamp();
 void killboss();
 // The sidebar holds the line.
 bool hasline(const std::string &txt);
+
+// Rectangles equal to a hundredth of a pixel.
+bool samerec(Rectangle a, Rectangle c);
+// Kind nm's boxes as the hit-box builder makes them for an enemy drawn at
+// (100, 200), 32 square, whose awareness box was `marked` before: its body
+// must be crec and its awareness box carec.
+void expecthitboxes(const char *nm, Rectangle marked, Rectangle crec, Rectangle carec);
