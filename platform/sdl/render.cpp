@@ -565,7 +565,7 @@ void BeginTextureMode(RenderTexture2D target) {
     // bottom of the picture, so it is drawn back with a negative source height.
     interruptRetained();
     setTarget(target.id, target.texture.width, target.texture.height, target.texture.width, target.texture.height);
-    beginRetained(target.id, target.texture.id, target.texture.width, target.texture.height);
+    beginRetained(target.texture.id, target.texture.width, target.texture.height);
 }
 
 void EndTextureMode() {

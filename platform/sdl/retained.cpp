@@ -31,7 +31,7 @@ struct xmatrix {
 };
 
 struct xpass {
-    GLuint fbo = 0, colour = 0;
+    GLuint colour = 0;
     int w = 0, h = 0;
     std::vector<Vertex> verts;
     std::vector<xitem> items;
@@ -486,14 +486,13 @@ void resetPass() {
 
 bool recording() { return g_recording; }
 
-void beginRetained(GLuint fbo, GLuint colour, int w, int h) {
+void beginRetained(GLuint colour, int w, int h) {
     if (g_recording) interruptRetained();
     if (!g_keep) {
         forgetRetained(colour);
         return;
     }
     resetPass();
-    g_pass.fbo = fbo;
     g_pass.colour = colour;
     g_pass.w = w;
     g_pass.h = h;
