@@ -302,7 +302,9 @@ void findWhite(const rlsdl::xpixels &px, int &wx, int &wy) {
     }
 }
 
-void findWhiteTexel(GLuint id, int w, int h, const unsigned char *px) {
+// What is known of tightly packed RGBA8 pixels given to a texture: its
+// white texel and its blocks, found as for decoded pictures.
+void notePixels(GLuint id, int w, int h, const unsigned char *px) {
     rlsdl::xpixels view;
     view.data = const_cast<unsigned char *>(px);
     view.w = w;
@@ -311,6 +313,7 @@ void findWhiteTexel(GLuint id, int w, int h, const unsigned char *px) {
     int x = -1, y = -1;
     findWhite(view, x, y);
     noteWhiteTexel(id, w, h, x, y);
+    noteTexInfo(id, measurePixels(view));
 }
 
 GLuint makeTexture(int w, int h, const void *pixels) {
@@ -323,8 +326,10 @@ GLuint makeTexture(int w, int h, const void *pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (pixels) findWhiteTexel(id, w, h, static_cast<const unsigned char *>(pixels));
-    noteTexInfo(id, pixels ? measureRGBA(static_cast<const unsigned char *>(pixels), w, h) : xtexinfo{});
+    if (pixels)
+        notePixels(id, w, h, static_cast<const unsigned char *>(pixels));
+    else
+        forgetTexInfo(id);
     touchTexture(id);
     return id;
 }
