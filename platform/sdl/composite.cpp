@@ -129,13 +129,7 @@ bool sameOnScreen(GLuint program, const std::vector<unsigned char> &tile, int si
             for (int y = 0; y < h; y += kCell)
                 for (int x = 0; x < w; x += kCell) cellQuad(tex, x, y, std::min(w, x + kCell), std::min(h, y + kCell), w, h);
         } else {
-            // As DrawTextureRec of the whole texture, flipped, puts it.
-            const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-            Vertex *o = reserve(tex, 4);
-            o[0] = {0, 0, 0, 1, 255, 255, 255, 255};
-            o[1] = {0, fh, 0, 0, 255, 255, 255, 255};
-            o[2] = {fw, fh, 1, 0, 255, 255, 255, 255};
-            o[3] = {fw, 0, 1, 1, 255, 255, 255, 255};
+            cellQuad(tex, 0, 0, w, h, w, h);  // as DrawTextureRec of the whole texture, flipped, puts it
         }
         flush();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -494,9 +488,7 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
     const bool lastFits = c.last.size() == looks.size();
     // Against the kept picture if there is one; else, to decide whether to
     // keep one, against the last frame: what a frame would cost from now on.
-    std::vector<uint8_t> changedCell(looks.size());
-    for (size_t i = 0; i < looks.size(); i++)
-        changedCell[i] = fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i];
+    auto changedCell = [&](size_t i) { return fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i]; };
     const int gcols = (info.w + kGrid - 1) / kGrid, grows = (info.h + kGrid - 1) / kGrid;
     double whole = 0, changed = 0;
     for (int gy = 0; gy < grows; gy++)
@@ -504,7 +496,7 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
             const double area = static_cast<double>(std::min(kGrid, info.w - gx * kGrid) * std::min(kGrid, info.h - gy * kGrid));
             const double cost = area * (loud[static_cast<size_t>(gy) * gcols + gx] ? kShaderCost : kPlainCost);
             whole += cost;
-            if (changedCell[static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell]) changed += cost;
+            if (changedCell(static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell)) changed += cost;
         }
     c.last = looks;
     if (changed + kCopyCost * info.w * info.h >= whole) return false;
@@ -521,7 +513,6 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
         c.h = info.h;
         c.source = texture;
         c.looks.assign(looks.size(), 0);
-        c.last = looks;
     }
     c.dirty.assign(static_cast<size_t>(gcols) * grows, 0);
     for (int gy = 0; gy < grows; gy++)
@@ -614,9 +605,8 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
     if (!q.ok) return false;
     const int cols = info->cols, rows = info->rows;
     const int gcols = (w + kGrid - 1) / kGrid, grows = (h + kGrid - 1) / kGrid;
-    const std::vector<uint8_t> loud = shader->id == g_r.defaultProgram
-                                          ? std::vector<uint8_t>(static_cast<size_t>(gcols) * grows, 0)
-                                          : loudSquares(texture, *info, q);
+    // The plain program's threshold leaves no square loud.
+    const std::vector<uint8_t> loud = loudSquares(texture, *info, q);
 
     // What the pass looks like over each cell: what was drawn within the
     // shader's reach of it, and by which shader.
