@@ -134,6 +134,8 @@ void setTarget(GLuint fbo, int w, int h, int viewportW, int viewportH) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     g_r.targetFbo = fbo;
     glViewport(0, 0, viewportW, viewportH);
+    g_r.viewportW = viewportW;
+    g_r.viewportH = viewportH;
     g_r.targetW = w;
     g_r.targetH = h;
     g_r.view = {1, 0, 0, 1, 0, 0};
