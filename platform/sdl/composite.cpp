@@ -29,18 +29,31 @@ std::unordered_map<GLuint, xquiet> g_quiet;
 constexpr int kProbeBlock = 16, kProbeSide = 512, kReachSide = 32;
 constexpr int kMaxReach = 5;
 
+// The target and program drawn with, to come back to after drawing
+// elsewhere.
+struct xtarget {
+    GLuint fbo;
+    int w, h, viewportW, viewportH;
+    Program *program;
+};
+
+xtarget saveTarget() {
+    flush();
+    return {g_r.targetFbo, g_r.targetW, g_r.targetH, g_r.viewportW, g_r.viewportH, g_r.program};
+}
+
+void restoreTarget(const xtarget &t) {
+    g_r.program = t.program;
+    setTarget(t.fbo, t.w, t.h, t.viewportW, t.viewportH);
+}
+
 // `pixels` (w x h RGBA8) drawn through `program` into a w x h target, a texel
 // to a pixel, blending off, read back. The target holds floats, so that the
 // least change the program makes shows, however it would round.
 std::vector<float> through(GLuint program, const std::vector<unsigned char> &pixels, int w, int h) {
-    flush();
+    const xtarget old = saveTarget();
     const int calls = g_r.drawCalls;
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const GLuint oldFbo = g_r.targetFbo;
-    const int oldW = g_r.targetW, oldH = g_r.targetH;
     const rlx::Affine oldView = g_r.view;
-    Program *oldProgram = g_r.program;
 
     GLuint tex[2] = {0, 0}, fbo = 0;
     glGenTextures(2, tex);
@@ -74,8 +87,7 @@ std::vector<float> through(GLuint program, const std::vector<unsigned char> &pix
     const size_t row = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; y++) std::copy_n(&raw[(h - 1 - y) * row], row, &out[y * row]);
 
-    g_r.program = oldProgram;
-    setTarget(oldFbo, oldW, oldH, viewport[2], viewport[3]);
+    restoreTarget(old);
     g_r.view = oldView;
     updateTransform();
     glDeleteFramebuffers(1, &fbo);
@@ -129,13 +141,7 @@ bool sameOnScreen(GLuint program, const std::vector<unsigned char> &tile, int si
             for (int y = 0; y < h; y += kCell)
                 for (int x = 0; x < w; x += kCell) cellQuad(tex, x, y, std::min(w, x + kCell), std::min(h, y + kCell), w, h);
         } else {
-            // As DrawTextureRec of the whole texture, flipped, puts it.
-            const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-            Vertex *o = reserve(tex, 4);
-            o[0] = {0, 0, 0, 1, 255, 255, 255, 255};
-            o[1] = {0, fh, 0, 0, 255, 255, 255, 255};
-            o[2] = {fw, fh, 1, 0, 255, 255, 255, 255};
-            o[3] = {fw, 0, 1, 1, 255, 255, 255, 255};
+            cellQuad(tex, 0, 0, w, h, w, h);  // as DrawTextureRec of the whole texture, flipped, puts it
         }
         flush();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -356,12 +362,7 @@ void blockRows(int y0, int y1, int h, int &b0, int &b1) {
 // others keep what they held. False if it cannot be done.
 bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t> &cells) {
     xmask &m = g_mask;
-    flush();
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const GLuint oldFbo = g_r.targetFbo;
-    const int oldW = g_r.targetW, oldH = g_r.targetH;
-    Program *oldProgram = g_r.program;
+    const xtarget old = saveTarget();
     setTarget(m.fbo, m.w, m.h, m.w, m.h);
     g_r.program = &g_r.programs[m.program];
     glDisable(GL_BLEND);
@@ -395,8 +396,7 @@ bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t
     glEnable(GL_BLEND);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m.w, m.h, GL_RED, GL_UNSIGNED_BYTE, m.peaks.data());
-    g_r.program = oldProgram;
-    setTarget(oldFbo, oldW, oldH, viewport[2], viewport[3]);
+    restoreTarget(old);
     return true;
 }
 
@@ -494,9 +494,7 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
     const bool lastFits = c.last.size() == looks.size();
     // Against the kept picture if there is one; else, to decide whether to
     // keep one, against the last frame: what a frame would cost from now on.
-    std::vector<uint8_t> changedCell(looks.size());
-    for (size_t i = 0; i < looks.size(); i++)
-        changedCell[i] = fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i];
+    auto changedCell = [&](size_t i) { return fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i]; };
     const int gcols = (info.w + kGrid - 1) / kGrid, grows = (info.h + kGrid - 1) / kGrid;
     double whole = 0, changed = 0;
     for (int gy = 0; gy < grows; gy++)
@@ -504,7 +502,7 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
             const double area = static_cast<double>(std::min(kGrid, info.w - gx * kGrid) * std::min(kGrid, info.h - gy * kGrid));
             const double cost = area * (loud[static_cast<size_t>(gy) * gcols + gx] ? kShaderCost : kPlainCost);
             whole += cost;
-            if (changedCell[static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell]) changed += cost;
+            if (changedCell(static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell)) changed += cost;
         }
     c.last = looks;
     if (changed + kCopyCost * info.w * info.h >= whole) return false;
@@ -521,7 +519,6 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
         c.h = info.h;
         c.source = texture;
         c.looks.assign(looks.size(), 0);
-        c.last = looks;
     }
     c.dirty.assign(static_cast<size_t>(gcols) * grows, 0);
     for (int gy = 0; gy < grows; gy++)
@@ -614,9 +611,8 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
     if (!q.ok) return false;
     const int cols = info->cols, rows = info->rows;
     const int gcols = (w + kGrid - 1) / kGrid, grows = (h + kGrid - 1) / kGrid;
-    const std::vector<uint8_t> loud = shader->id == g_r.defaultProgram
-                                          ? std::vector<uint8_t>(static_cast<size_t>(gcols) * grows, 0)
-                                          : loudSquares(texture, *info, q);
+    // The plain program's threshold leaves no square loud.
+    const std::vector<uint8_t> loud = loudSquares(texture, *info, q);
 
     // What the pass looks like over each cell: what was drawn within the
     // shader's reach of it, and by which shader.
@@ -637,8 +633,7 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
     // so the screen's clear is needless.
     flush();
     g_r.screenClearHeld = false;
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    const xtarget screen = saveTarget();
     if (cached) setTarget(g_cache.fbo, w, h, w, h);
     glBlendFunc(GL_SRC_ALPHA, GL_ZERO);
     Program *plain = &g_r.programs[g_r.defaultProgram];
@@ -651,7 +646,7 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     g_r.program = shader;
     if (cached) {
-        setTarget(0, w, h, viewport[2], viewport[3]);
+        restoreTarget(screen);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, g_cache.fbo);
         glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

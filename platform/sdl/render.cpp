@@ -134,6 +134,8 @@ void setTarget(GLuint fbo, int w, int h, int viewportW, int viewportH) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     g_r.targetFbo = fbo;
     glViewport(0, 0, viewportW, viewportH);
+    g_r.viewportW = viewportW;
+    g_r.viewportH = viewportH;
     g_r.targetW = w;
     g_r.targetH = h;
     g_r.view = {1, 0, 0, 1, 0, 0};
@@ -302,7 +304,9 @@ void findWhite(const rlsdl::xpixels &px, int &wx, int &wy) {
     }
 }
 
-void findWhiteTexel(GLuint id, int w, int h, const unsigned char *px) {
+// What is known of tightly packed RGBA8 pixels given to a texture: its
+// white texel and its blocks, found as for decoded pictures.
+void notePixels(GLuint id, int w, int h, const unsigned char *px) {
     rlsdl::xpixels view;
     view.data = const_cast<unsigned char *>(px);
     view.w = w;
@@ -311,6 +315,7 @@ void findWhiteTexel(GLuint id, int w, int h, const unsigned char *px) {
     int x = -1, y = -1;
     findWhite(view, x, y);
     noteWhiteTexel(id, w, h, x, y);
+    noteTexInfo(id, measurePixels(view));
 }
 
 GLuint makeTexture(int w, int h, const void *pixels) {
@@ -323,8 +328,10 @@ GLuint makeTexture(int w, int h, const void *pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (pixels) findWhiteTexel(id, w, h, static_cast<const unsigned char *>(pixels));
-    noteTexInfo(id, pixels ? measureRGBA(static_cast<const unsigned char *>(pixels), w, h) : xtexinfo{});
+    if (pixels)
+        notePixels(id, w, h, static_cast<const unsigned char *>(pixels));
+    else
+        forgetTexInfo(id);
     touchTexture(id);
     return id;
 }
@@ -565,7 +572,7 @@ void BeginTextureMode(RenderTexture2D target) {
     // bottom of the picture, so it is drawn back with a negative source height.
     interruptRetained();
     setTarget(target.id, target.texture.width, target.texture.height, target.texture.width, target.texture.height);
-    beginRetained(target.id, target.texture.id, target.texture.width, target.texture.height);
+    beginRetained(target.texture.id, target.texture.width, target.texture.height);
 }
 
 void EndTextureMode() {

@@ -55,6 +55,7 @@ struct Renderer {
     // Transform: projection of the current target times the 2D camera.
     GLuint targetFbo = 0;
     int targetW = 0, targetH = 0;
+    int viewportW = 0, viewportH = 0;
     rlx::Affine view{1, 0, 0, 1, 0, 0};
     float mvp[16] = {};
     unsigned int matrixVersion = 0;

@@ -31,7 +31,7 @@ struct xmatrix {
 };
 
 struct xpass {
-    GLuint fbo = 0, colour = 0;
+    GLuint colour = 0;
     int w = 0, h = 0;
     std::vector<Vertex> verts;
     std::vector<xitem> items;
@@ -237,6 +237,19 @@ xbounds quadBounds(const xpass &pass, const xitem &it) {
     return b;
 }
 
+// What the texels a quad samples may hold.
+xregion quadTexels(const xpass &pass, const xitem &it) {
+    const Vertex *v = &pass.verts[it.first];
+    float u0 = v[0].u, u1 = v[0].u, v0 = v[0].v, v1 = v[0].v;
+    for (int k = 1; k < 4; k++) {
+        u0 = std::min(u0, v[k].u);
+        u1 = std::max(u1, v[k].u);
+        v0 = std::min(v0, v[k].v);
+        v1 = std::max(v1, v[k].v);
+    }
+    return texRegionUV(it.texture, u0, v0, u1, v1);
+}
+
 // Pixels the items [from, to) may touch, summed over the items (overlaps
 // counted again): what drawing them costs, roughly.
 double itemsArea(const xpass &pass, size_t from, size_t to) {
@@ -289,17 +302,12 @@ void notePassInfo(const xpass &pass, const std::vector<uint64_t> &hashes) {
         const Vertex *v = &pass.verts[it.first];
         int tint = 0, alpha = 0;
         bool exact = true;
-        float u0 = v[0].u, u1 = v[0].u, v0 = v[0].v, v1 = v[0].v;
         for (int k = 0; k < 4; k++) {
             tint = std::max({tint, static_cast<int>(v[k].r), static_cast<int>(v[k].g), static_cast<int>(v[k].b)});
             alpha = std::max(alpha, static_cast<int>(v[k].a));
             exact = exact && (v[k].a == 0 || v[k].a == 255) && v[k].a == v[0].a;
-            u0 = std::min(u0, v[k].u);
-            u1 = std::max(u1, v[k].u);
-            v0 = std::min(v0, v[k].v);
-            v1 = std::max(v1, v[k].v);
         }
-        const xregion r = texRegionUV(it.texture, u0, v0, u1, v1);
+        const xregion r = quadTexels(pass, it);
         exact = exact && !r.partial;
         const int c = (r.bright * tint + 254) / 255;
         for (int cy = cy0; cy <= cy1; cy++)
@@ -402,15 +410,8 @@ std::vector<uint8_t> findNoOps(const xpass &pass) {
         if (cleanBlack) {
             const Vertex *v = &pass.verts[it.first];
             bool black = true;
-            float u0 = v[0].u, u1 = v[0].u, v0 = v[0].v, v1 = v[0].v;
-            for (int k = 0; k < 4 && black; k++) {
-                black = v[k].r == 0 && v[k].g == 0 && v[k].b == 0 && v[k].a == 255;
-                u0 = std::min(u0, v[k].u);
-                u1 = std::max(u1, v[k].u);
-                v0 = std::min(v0, v[k].v);
-                v1 = std::max(v1, v[k].v);
-            }
-            if (black && !texRegionUV(it.texture, u0, v0, u1, v1).partial && !touched.anyIn(r)) {
+            for (int k = 0; k < 4 && black; k++) black = v[k].r == 0 && v[k].g == 0 && v[k].b == 0 && v[k].a == 255;
+            if (black && !quadTexels(pass, it).partial && !touched.anyIn(r)) {
                 skip[i] = 1;
                 continue;
             }
@@ -486,14 +487,13 @@ void resetPass() {
 
 bool recording() { return g_recording; }
 
-void beginRetained(GLuint fbo, GLuint colour, int w, int h) {
+void beginRetained(GLuint colour, int w, int h) {
     if (g_recording) interruptRetained();
     if (!g_keep) {
         forgetRetained(colour);
         return;
     }
     resetPass();
-    g_pass.fbo = fbo;
     g_pass.colour = colour;
     g_pass.w = w;
     g_pass.h = h;

@@ -18,9 +18,9 @@ namespace rlsdl::gpu {
 
 // Whether draws go into a kept pass now.
 bool recording();
-// Starts keeping the pass into a render texture (its framebuffer, colour
-// texture and size). The target is bound already.
-void beginRetained(GLuint fbo, GLuint colour, int w, int h);
+// Starts keeping the pass into a render texture (its colour texture and
+// size). The target is bound already.
+void beginRetained(GLuint colour, int w, int h);
 // Room for n vertices of a quad drawn with `texture`, in the kept pass.
 Vertex *recordQuad(GLuint texture, int n);
 void recordClear(Color c);
@@ -46,7 +46,6 @@ void touchTexture(GLuint id);
 // (0 to 255) after the pass.
 constexpr int kCell = 32;
 struct xpassinfo {
-    GLuint colour = 0;
     int w = 0, h = 0;
     int cols = 0, rows = 0;
     bool known = false;  // false: drawn some other way; nothing is known

@@ -15,29 +15,6 @@ std::unordered_map<GLuint, xtexinfo> g_infos;
 GLuint g_lastId = 0;
 const xtexinfo *g_last = nullptr;
 
-template <typename Texel>
-xtexinfo measure(int w, int h, Texel texel) {
-    xtexinfo info;
-    info.w = w;
-    info.h = h;
-    info.cols = (w + kTexBlock - 1) / kTexBlock;
-    info.rows = (h + kTexBlock - 1) / kTexBlock;
-    info.bright.assign(static_cast<size_t>(info.cols) * info.rows, 0);
-    info.partial.assign(info.bright.size(), 0);
-    for (int y = 0; y < h; y++) {
-        const size_t rowAt = static_cast<size_t>(y / kTexBlock) * info.cols;
-        for (int x = 0; x < w; x++) {
-            const uint32_t c = texel(x, y);  // RGBA8 as stored in memory
-            const unsigned r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF, a = c >> 24;
-            if (a == 0) continue;
-            const size_t at = rowAt + static_cast<size_t>(x / kTexBlock);
-            info.bright[at] = static_cast<uint8_t>(std::max<unsigned>({info.bright[at], r, g, b}));
-            if (a < 255) info.partial[at] = 1;
-        }
-    }
-    return info;
-}
-
 uint32_t load32(const unsigned char *p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
            static_cast<uint32_t>(p[3]) << 24;
@@ -47,14 +24,26 @@ uint32_t load32(const unsigned char *p) {
 
 xtexinfo measurePixels(const xpixels &px) {
     if (!px.data) return {};
-    return measure(px.w, px.h, [&](int x, int y) {
+    xtexinfo info;
+    info.w = px.w;
+    info.h = px.h;
+    info.cols = (px.w + kTexBlock - 1) / kTexBlock;
+    info.rows = (px.h + kTexBlock - 1) / kTexBlock;
+    info.bright.assign(static_cast<size_t>(info.cols) * info.rows, 0);
+    info.partial.assign(info.bright.size(), 0);
+    for (int y = 0; y < px.h; y++) {
         const unsigned char *row = px.data + static_cast<size_t>(y) * px.pitch + px.offset;
-        return px.indexed ? px.palette[row[x]] : load32(row + static_cast<size_t>(x) * 4);
-    });
-}
-
-xtexinfo measureRGBA(const unsigned char *px, int w, int h) {
-    return measure(w, h, [&](int x, int y) { return load32(px + (static_cast<size_t>(y) * w + x) * 4); });
+        const size_t rowAt = static_cast<size_t>(y / kTexBlock) * info.cols;
+        for (int x = 0; x < px.w; x++) {
+            const uint32_t c = px.indexed ? px.palette[row[x]] : load32(row + static_cast<size_t>(x) * 4);  // RGBA8
+            const unsigned r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF, a = c >> 24;
+            if (a == 0) continue;
+            const size_t at = rowAt + static_cast<size_t>(x / kTexBlock);
+            info.bright[at] = static_cast<uint8_t>(std::max<unsigned>({info.bright[at], r, g, b}));
+            if (a < 255) info.partial[at] = 1;
+        }
+    }
+    return info;
 }
 
 void noteTexInfo(GLuint id, xtexinfo info) {
@@ -89,6 +78,26 @@ const xtexinfo *find(GLuint id) {
     return g_last;
 }
 
+// What texels [x0, x1) x [y0, y1) of `t` may hold, from the blocks they
+// fall in.
+xregion blocksOver(const xtexinfo &t, int x0, int y0, int x1, int y1) {
+    x0 = std::clamp(x0, 0, t.w - 1);
+    y0 = std::clamp(y0, 0, t.h - 1);
+    x1 = std::clamp(x1, x0 + 1, t.w);
+    y1 = std::clamp(y1, y0 + 1, t.h);
+    const int bx0 = x0 / kTexBlock, bx1 = (x1 - 1) / kTexBlock, by0 = y0 / kTexBlock, by1 = (y1 - 1) / kTexBlock;
+    xregion r;
+    r.bright = 0;
+    r.partial = false;
+    for (int by = by0; by <= by1; by++)
+        for (int bx = bx0; bx <= bx1; bx++) {
+            const size_t at = static_cast<size_t>(by) * t.cols + bx;
+            r.bright = std::max<int>(r.bright, t.bright[at]);
+            r.partial = r.partial || t.partial[at];
+        }
+    return r;
+}
+
 }  // namespace
 
 xregion texRegionUV(GLuint id, float u0, float v0, float u1, float v1) {
@@ -102,27 +111,7 @@ xregion texRegionUV(GLuint id, float u0, float v0, float u1, float v1) {
     const int tx0 = static_cast<int>(std::floor(x0 + 1e-3f)), ty0 = static_cast<int>(std::floor(y0 + 1e-3f));
     const int tx1 = std::max(tx0 + 1, static_cast<int>(std::ceil(x1 - 1e-3f)));
     const int ty1 = std::max(ty0 + 1, static_cast<int>(std::ceil(y1 - 1e-3f)));
-    return texRegion(id, tx0, ty0, tx1, ty1);
-}
-
-xregion texRegion(GLuint id, int x0, int y0, int x1, int y1) {
-    xregion r;
-    if (!find(id)) return r;
-    const xtexinfo &t = *g_last;
-    x0 = std::clamp(x0, 0, t.w - 1);
-    y0 = std::clamp(y0, 0, t.h - 1);
-    x1 = std::clamp(x1, x0 + 1, t.w);
-    y1 = std::clamp(y1, y0 + 1, t.h);
-    const int bx0 = x0 / kTexBlock, bx1 = (x1 - 1) / kTexBlock, by0 = y0 / kTexBlock, by1 = (y1 - 1) / kTexBlock;
-    r.bright = 0;
-    r.partial = false;
-    for (int by = by0; by <= by1; by++)
-        for (int bx = bx0; bx <= bx1; bx++) {
-            const size_t at = static_cast<size_t>(by) * t.cols + bx;
-            r.bright = std::max<int>(r.bright, t.bright[at]);
-            r.partial = r.partial || t.partial[at];
-        }
-    return r;
+    return blocksOver(*t, tx0, ty0, tx1, ty1);
 }
 
 }  // namespace rlsdl::gpu

@@ -23,8 +23,6 @@ constexpr int kTexBlock = 8;
 
 // The blocks of decoded pixels (any thread).
 xtexinfo measurePixels(const xpixels &px);
-// The same for tightly packed RGBA8 pixels.
-xtexinfo measureRGBA(const unsigned char *px, int w, int h);
 // Known from now on for texture `id`; forgotten when the texture goes or its
 // pixels change otherwise.
 void noteTexInfo(GLuint id, xtexinfo info);
@@ -32,16 +30,14 @@ void forgetTexInfo(GLuint id);
 // The window closes with every texture.
 void forgetAllTexInfo();
 
-// What texels [x0, x1) x [y0, y1) of texture `id` may hold, as far as known:
-// the brightest channel (255 when unknown) and whether some are partly
+// What the texels a quad with texture coordinates spanning [u0, u1] x
+// [v0, v1] samples from texture `id` may hold, as far as known: the
+// brightest channel (255 when unknown) and whether some are partly
 // transparent (true when unknown).
 struct xregion {
     int bright = 255;
     bool partial = true;
 };
-xregion texRegion(GLuint id, int x0, int y0, int x1, int y1);
-// The same for the texels a quad with texture coordinates spanning
-// [u0, u1] x [v0, v1] samples.
 xregion texRegionUV(GLuint id, float u0, float v0, float u1, float v1);
 
 }  // namespace rlsdl::gpu
