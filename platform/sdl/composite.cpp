@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "retained.h"
+#include "sdl/rl_sdl.h"
 
 namespace rlsdl::gpu {
 
@@ -469,6 +470,8 @@ struct xcache {
     std::vector<uint64_t> last;   // per cell, what the last frame showed, kept picture or not
 };
 xcache g_cache;
+// Frames drawn through the kept picture, for tests.
+int g_keptFrames = 0;
 
 // What a pixel costs a software renderer, roughly, in a plain copy, through
 // the shader, and in the copy of the kept picture to the screen.
@@ -492,20 +495,26 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
     xcache &c = g_cache;
     const bool fits = c.texture && c.w == info.w && c.h == info.h && c.source == texture && c.looks.size() == looks.size();
     const bool lastFits = c.last.size() == looks.size();
-    // Against the kept picture if there is one; else, to decide whether to
-    // keep one, against the last frame: what a frame would cost from now on.
-    auto changedCell = [&](size_t i) { return fits ? c.looks[i] != looks[i] : !lastFits || c.last[i] != looks[i]; };
+    // What this frame costs drawn whole, and what only its changes cost:
+    // against the kept picture, and against the last frame. A kept picture
+    // this frame has moved far from is worth drawing again whole when the
+    // frames have come to rest since; judged against it alone, it would never
+    // be used again once the picture changed all over.
     const int gcols = (info.w + kGrid - 1) / kGrid, grows = (info.h + kGrid - 1) / kGrid;
-    double whole = 0, changed = 0;
+    double whole = 0, sinceKept = 0, sinceLast = 0;
     for (int gy = 0; gy < grows; gy++)
         for (int gx = 0; gx < gcols; gx++) {
             const double area = static_cast<double>(std::min(kGrid, info.w - gx * kGrid) * std::min(kGrid, info.h - gy * kGrid));
             const double cost = area * (loud[static_cast<size_t>(gy) * gcols + gx] ? kShaderCost : kPlainCost);
+            const size_t cell = static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell;
             whole += cost;
-            if (changedCell(static_cast<size_t>(gy * kGrid / kCell) * info.cols + gx * kGrid / kCell)) changed += cost;
+            if (!fits || c.looks[cell] != looks[cell]) sinceKept += cost;
+            if (!lastFits || c.last[cell] != looks[cell]) sinceLast += cost;
         }
     c.last = looks;
-    if (changed + kCopyCost * info.w * info.h >= whole) return false;
+    const double copy = kCopyCost * info.w * info.h;
+    if (sinceKept + copy >= whole && sinceLast + copy >= whole) return false;
+    g_keptFrames++;
     if (!fits) {
         dropCache();
         glGenTextures(1, &c.texture);
@@ -519,6 +528,7 @@ bool useCache(GLuint texture, const xpassinfo &info, const std::vector<uint8_t> 
         c.h = info.h;
         c.source = texture;
         c.looks.assign(looks.size(), 0);
+        c.last = looks;
     }
     c.dirty.assign(static_cast<size_t>(gcols) * grows, 0);
     for (int gy = 0; gy < grows; gy++)
@@ -672,3 +682,5 @@ void shutdownComposite() {
 }
 
 }  // namespace rlsdl::gpu
+
+int rlsdl::keptPictureFrames() { return gpu::g_keptFrames; }

@@ -22,4 +22,7 @@ void fixFrameTime(float seconds);
 // leaving out what would come out the same (on by default); off, every pass
 // is drawn as it comes, for a test to hold the two pictures side by side.
 void keepPasses(bool on);
+// Frames so far whose full-screen shader pass went through its kept picture,
+// drawn again only where the frame changed.
+int keptPictureFrames();
 }  // namespace rlsdl

@@ -217,3 +217,41 @@ TEST_F(Composite, TheKeptPictureIsDrawnAgainWhereverAChangeReaches) {
     UnloadRenderTexture(rt);
     UnloadShader(bloom);
 }
+
+// A picture that changed all over, then came to rest, is kept again: the
+// pass goes back to drawing only what changes.
+TEST_F(Composite, AFrameThatChangedAllOverIsKeptOnceItRests) {
+    const Shader bloom = LoadShader(nullptr, GAME_DIR "/shaders/bloom.fs");
+    RenderTexture2D rt = LoadRenderTexture(kW, kH);
+    auto frame = [&](Color ground) {
+        BeginDrawing();
+        ClearBackground(BLACK);
+        BeginTextureMode(rt);
+        ClearBackground(ground);
+        DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});
+        EndTextureMode();
+        BeginShaderMode(bloom);
+        DrawTextureRec(rt.texture, {0, 0, static_cast<float>(kW), -static_cast<float>(kH)}, {0, 0}, WHITE);
+        EndShaderMode();
+        std::vector<unsigned char> px = readframebuffer(0, kW, kH);
+        EndDrawing();
+        return px;
+    };
+    rlsdl::keepPasses(true);
+    for (int f = 0; f < 10; f++) frame(Color{20, 30, 40, 255});
+    const int restingA = rlsdl::keptPictureFrames();
+    frame(Color{60, 20, 20, 255});  // every pixel changes
+    const int changed = rlsdl::keptPictureFrames();
+    std::vector<unsigned char> last;
+    for (int f = 0; f < 10; f++) last = frame(Color{60, 20, 20, 255});
+    const int restingB = rlsdl::keptPictureFrames();
+    EXPECT_GT(restingA, 0);
+    EXPECT_GE(restingB - changed, 8) << "the kept picture was not used again after the change";
+
+    rlsdl::keepPasses(false);
+    const std::vector<unsigned char> whole = frame(Color{60, 20, 20, 255});
+    EXPECT_TRUE(last == whole);
+    rlsdl::keepPasses(true);
+    UnloadRenderTexture(rt);
+    UnloadShader(bloom);
+}
