@@ -259,9 +259,10 @@ xquiet probe(GLuint program) {
     return q;
 }
 
-// What `program` does, tried when asked a few times (and again as soon as
-// its uniforms change): the first frames, which the game's start-up waits
-// for, are not held up by the trial. The trial draws on the screen, so it
+// What `program` does, tried when asked a few times (and so again, a few
+// frames on, once its uniforms change, since that forgets what was found):
+// the first frames, which the game's start-up waits for, are not held up by
+// the trial. The trial draws on the screen, so it
 // waits for a frame whose screen holds nothing yet but its clear, which is
 // then made again.
 constexpr int kTrialAfter = 3;
