@@ -73,27 +73,37 @@ void main() { finalColor = vec4(texture(texture0, fragTexCoord).rgb, 1.0) * colD
 
 struct Composite : RealWindow {};
 
-// Frame f of a scene that changes every frame: bright and dark shapes, a
-// translucent panel, text, drawn into `rt` and shown through `shader`.
-std::vector<unsigned char> drawframe(RenderTexture2D rt, Shader shader, int f) {
+// One frame: `draw` draws into `rt`, which is shown through `shader` over the
+// whole screen; the screen as read back, its alpha made opaque (the screen
+// has no alpha of its own).
+template <class F>
+std::vector<unsigned char> showframe(RenderTexture2D rt, Shader shader, F draw) {
     BeginDrawing();
     ClearBackground(BLACK);
     BeginTextureMode(rt);
-    ClearBackground(BLACK);
-    DrawRectangle(20, 20, 200, 120, Color{60, 50, 40, 255});
-    DrawRectangle(40 + f * 7, 60, 30, 30, Color{250, 240, 90, 255});
-    DrawCircle(400, 200 + f * 3, 25, Color{90, 200, 250, 200});
-    DrawRectangle(300, 40, 320, 60, Fade(WHITE, 0.3f));
-    DrawText("glow", 480 + f, 300, 20, WHITE);
-    DrawRectangle(610, 100, 20, 200, Color{200, 60, 60, 255});
+    draw();
     EndTextureMode();
     BeginShaderMode(shader);
     DrawTextureRec(rt.texture, {0, 0, static_cast<float>(RealWindow::kW), -static_cast<float>(RealWindow::kH)}, {0, 0}, WHITE);
     EndShaderMode();
     std::vector<unsigned char> px = readframebuffer(0, RealWindow::kW, RealWindow::kH);
     EndDrawing();
-    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // the screen has no alpha of its own
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     return px;
+}
+
+// Frame f of a scene that changes every frame: bright and dark shapes, a
+// translucent panel, text, drawn into `rt` and shown through `shader`.
+std::vector<unsigned char> drawframe(RenderTexture2D rt, Shader shader, int f) {
+    return showframe(rt, shader, [f] {
+        ClearBackground(BLACK);
+        DrawRectangle(20, 20, 200, 120, Color{60, 50, 40, 255});
+        DrawRectangle(40 + f * 7, 60, 30, 30, Color{250, 240, 90, 255});
+        DrawCircle(400, 200 + f * 3, 25, Color{90, 200, 250, 200});
+        DrawRectangle(300, 40, 320, 60, Fade(WHITE, 0.3f));
+        DrawText("glow", 480 + f, 300, 20, WHITE);
+        DrawRectangle(610, 100, 20, 200, Color{200, 60, 60, 255});
+    });
 }
 
 }  // namespace
@@ -193,22 +203,13 @@ TEST_F(Composite, TheKeptPictureIsDrawnAgainWhereverAChangeReaches) {
     auto play = [&](bool keep) {
         rlsdl::keepPasses(keep);
         std::vector<std::vector<unsigned char>> frames;
-        for (int f = 0; f < 24; f++) {
-            BeginDrawing();
-            ClearBackground(BLACK);
-            BeginTextureMode(rt);
-            ClearBackground(BLACK);
-            DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});  // bright and still
-            DrawRectangle(40, 40, 300, 100, Color{70, 60, 50, 255});
-            DrawRectangle(20 + f * 3, 90 + (f % 3), 4, 4, WHITE);  // crosses a cell edge every few frames
-            EndTextureMode();
-            BeginShaderMode(bloom);
-            DrawTextureRec(rt.texture, {0, 0, static_cast<float>(kW), -static_cast<float>(kH)}, {0, 0}, WHITE);
-            EndShaderMode();
-            frames.push_back(readframebuffer(0, kW, kH));
-            EndDrawing();
-            for (size_t i = 3; i < frames.back().size(); i += 4) frames.back()[i] = 255;
-        }
+        for (int f = 0; f < 24; f++)
+            frames.push_back(showframe(rt, bloom, [f] {
+                ClearBackground(BLACK);
+                DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});  // bright and still
+                DrawRectangle(40, 40, 300, 100, Color{70, 60, 50, 255});
+                DrawRectangle(20 + f * 3, 90 + (f % 3), 4, 4, WHITE);  // crosses a cell edge every few frames
+            }));
         return frames;
     };
     const auto kept = play(true), whole = play(false);
@@ -224,20 +225,13 @@ TEST_F(Composite, AFrameThatChangedAllOverIsKeptOnceItRests) {
     const Shader bloom = LoadShader(nullptr, GAME_DIR "/shaders/bloom.fs");
     RenderTexture2D rt = LoadRenderTexture(kW, kH);
     auto frame = [&](Color ground) {
-        BeginDrawing();
-        ClearBackground(BLACK);
-        BeginTextureMode(rt);
-        ClearBackground(ground);
-        DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});
-        EndTextureMode();
-        BeginShaderMode(bloom);
-        DrawTextureRec(rt.texture, {0, 0, static_cast<float>(kW), -static_cast<float>(kH)}, {0, 0}, WHITE);
-        EndShaderMode();
-        std::vector<unsigned char> px = readframebuffer(0, kW, kH);
-        EndDrawing();
-        return px;
+        return showframe(rt, bloom, [ground] {
+            ClearBackground(ground);
+            DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});
+        });
     };
     rlsdl::keepPasses(true);
+    const int start = rlsdl::keptPictureFrames();
     for (int f = 0; f < 10; f++) frame(Color{20, 30, 40, 255});
     const int restingA = rlsdl::keptPictureFrames();
     frame(Color{60, 20, 20, 255});  // every pixel changes
@@ -245,7 +239,7 @@ TEST_F(Composite, AFrameThatChangedAllOverIsKeptOnceItRests) {
     std::vector<unsigned char> last;
     for (int f = 0; f < 10; f++) last = frame(Color{60, 20, 20, 255});
     const int restingB = rlsdl::keptPictureFrames();
-    EXPECT_GT(restingA, 0);
+    EXPECT_GT(restingA - start, 0);
     EXPECT_GE(restingB - changed, 8) << "the kept picture was not used again after the change";
 
     rlsdl::keepPasses(false);
