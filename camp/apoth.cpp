@@ -14,6 +14,7 @@
 #include "shell/util.h"
 
 int32_t storetxT;
+std::string storetxShop;
 std::string apothTxt;
 
 void drawshopsprite(Rectangle src, Rectangle dest, Color tint) { DrawTexturePro(imgs, src, dest, {0, 0}, 0, tint); }
@@ -234,6 +235,7 @@ void drawApoth() {
 
 void resetshops() {
     storetxT = storetxT2 = storetxT3 = 0;
+    storetxShop.clear();
     apothTxt.clear();
     weapUpgTXT.clear();
 }

@@ -144,16 +144,20 @@ void drawpips(size_t i) {
     }
 }
 
-// The shops share their notice counts, which stand still while none is
-// open: each shop starts without a notice, not with another's or an old one.
-void clearnotices() { storetxT = storetxT2 = storetxT3 = 0; }
+// The shops share one notice count, which stands still while none is open:
+// a shop opened after another must not show the other's notice under its own
+// words, while one opened again shows the rest of its own.
+void upnoticeshop(const std::string &shop) {
+    if (storetxShop != shop) storetxT = 0;
+    storetxShop = shop;
+}
 
 void walkin(size_t i) {
     const std::string &nm = base.nm[i];
     const bool open = base.unlock[i];
     if (nm == "apothecary" && open) {
         PlaySound(audfx[49]);
-        clearnotices();
+        upnoticeshop(nm);
         makebgpix();
         makePotionList();
         makeScrollList();
@@ -161,13 +165,13 @@ void walkin(size_t i) {
         figureback();
     } else if (nm == "store room" && open) {
         PlaySound(audfx[49]);
-        clearnotices();
+        upnoticeshop(nm);
         makebgpix();
         storeon = true;
         figureback();
     } else if (nm == "weapon shed" && open) {
         PlaySound(audfx[49]);
-        clearnotices();
+        upnoticeshop(nm);
         makebgpix();
         weaponshedon = true;
         selnumWeap = pl.wp1.nm.empty() ? 1 : 0;

@@ -14,8 +14,11 @@
 
 // Frames the open shop still shows its last notice; the store room, the
 // apothecary and the weapon shed share this one count and only an open shop
-// lowers it, so opening a shop clears it (and the shed's two below).
+// lowers it, so a notice cut short by closing comes back at the next visit.
 extern int32_t storetxT;
+// The shop whose notice the shared count runs for: the last of the three
+// opened, by its camp structure's name. Another shop opening clears the count.
+extern std::string storetxShop;
 // The weapon shed's level notice and upgrade notice, its alone.
 extern int32_t storetxT2;
 extern int32_t storetxT3;

@@ -60,11 +60,12 @@ xitm chestslot(size_t row) {
 }
 
 // The treasure track in place of the boss track, with its victory sound.
-// The options' track mark is not touched: the panel would take any other
-// value for a choice of the player's and put a dungeon track on.
+// The options' track mark takes a dungeon track, which never equals the
+// panel's choice: the next opening of the options puts that choice back on.
 void playbossvictory() {
     StopMusicStream(music[static_cast<size_t>(currentMusic)]);
     currentMusic = 3;
+    prevMusic = dungeonmusic(dispMusic);
     if (!IsSoundPlaying(audfx[122])) PlaySound(audfx[122]);
     // A track keeps the volume it was last given; one never played yet
     // would start at full loudness.

@@ -33,9 +33,14 @@ void usequik(int64_t slot) {
 
 bool menupage() { return options || exit_ || credits || intro || startScreen || endgame; }
 
-// The d-pad also walks the camp figure and steps the panel's rows, so it
-// reaches the quick slots only in a running level with nothing open over it.
-bool dungeonplay() { return !baseon && !pause_ && !charscr && !helpon && !gameover && !menupage(); }
+// Whether the d-pad already has a job this frame: walking the camp figure, or
+// stepping the rows of the options panel and its pages. A press there must not
+// drink a potion as well; anywhere else it is a quick-slot key like 1 to 4.
+bool checkdpadbusy() {
+    if (charscr || helpon) return false;
+    if (options) return true;
+    return baseon && !bookon && !weaponshedon && !storeon && !apothercaryon;
+}
 
 }  // namespace
 
@@ -56,7 +61,7 @@ void inp() {
     if (mouse.x != mouseoffpos.x || mouse.y != mouseoffpos.y) mouseoff = false;
 
     for (int button = GAMEPAD_BUTTON_LEFT_FACE_UP; button <= GAMEPAD_BUTTON_LEFT_FACE_LEFT; button++) {
-        if (IsGamepadButtonPressed(0, button) && dungeonplay()) usequik(button - 1);
+        if (IsGamepadButtonPressed(0, button) && !checkdpadbusy()) usequik(button - 1);
     }
     for (int key = KEY_ONE; key <= KEY_FOUR; key++) {
         if (IsKeyPressed(key)) usequik(key - KEY_ONE);

@@ -23,10 +23,10 @@ std::string restext(xres r) {
 
 const xres sizes169[] = {{1280, 720}, {1366, 768}, {1600, 900}, {1760, 990}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
 const xres sizes1610[] = {{1280, 800}, {1440, 900}, {1680, 1050}, {1920, 1200}, {2560, 1600}, {3840, 2400}};
-// Offered to a monitor of neither shape: both lists merged, lowest first.
-const xres sizesother[] = {{1280, 720},  {1366, 768},  {1280, 800},  {1440, 900},  {1600, 900},
-                           {1760, 990},  {1680, 1050}, {1920, 1080}, {1920, 1200}, {2560, 1440},
-                           {2560, 1600}, {3840, 2160}, {3840, 2400}};
+// Offered to a monitor of neither shape, lowest first: the sizes both shapes
+// scale to, without 1366 x 768, which suits only a panel of exactly that size.
+const xres sizesother[] = {{1280, 720},  {1280, 800},  {1440, 900},  {1600, 900},  {1760, 990},  {1680, 1050},
+                           {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160}, {3840, 2400}};
 
 template <size_t N>
 bool hassize(const xres (&list)[N]) {

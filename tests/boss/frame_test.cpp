@@ -162,25 +162,38 @@ TEST_F(Fight, TheDeathRunsOnceAndItsStairsLeadToTheCampWithTheTrackBefore) {
     }
 }
 
-TEST_F(Fight, OpeningTheOptionsAfterTheDeathKeepsTheTrackThatPlays) {
-    // Opened in the boss level over the victory track, or in the camp the
-    // stairs lead to; each time only a change of the track row may switch.
-    for (const bool camp : {false, true}) {
-        SCOPED_TRACE(camp ? "in the camp" : "in the boss level");
+TEST_F(Fight, OpeningTheOptionsAfterTheDeathSwitchesToTheChosenDungeonTrack) {
+    // The death marks the dungeon track of the track choice as the options'
+    // last choice, which never equals the choice (0 to 3) itself: the next
+    // opening of the options, over the victory track in the boss level or in
+    // the camp the stairs lead to, puts that dungeon track on with sound 44.
+    struct xcase {
+        int64_t choice;
+        bool camp;
+        std::set<int64_t> tracks;
+    };
+    const xcase cases[] = {
+        {1, false, {4}}, {2, false, {5}}, {3, false, {6}}, {0, false, {4, 5, 6}}, {1, true, {4}},
+    };
+    for (const xcase &c : cases) {
+        SCOPED_TRACE(std::to_string(c.choice) + (c.camp ? " in the camp" : " in the boss level"));
+        dispMusic = prevMusic = c.choice;
         switchmusic(5);
         makefight(2, 31);
         damageuntildead();
         ASSERT_TRUE(fightframe());
         ASSERT_EQ(currentMusic, 3);
-        if (camp) {
+        EXPECT_EQ(c.tracks.count(prevMusic), 1u) << prevMusic;
+        if (c.camp) {
             standat(besidestairs(boss.cnt, makecnt(levels[levNum].recs[0])));
             for (int f = 0; f < fps * 70 && !levels[levNum].enm.empty(); f++) ASSERT_TRUE(fightframe());
             for (const xtile &t : levels[levNum].etc)
                 if (t.nm == "stairs") standat(makecnt(t.rec));
             for (int f = 0; f < fps * 3 && !baseon; f++) ASSERT_TRUE(fightframe());
             ASSERT_TRUE(baseon);
+            ASSERT_EQ(currentMusic, 5);
         }
-        const int64_t playing = currentMusic;
+        const int64_t before = currentMusic;
         rltest::clearAudioLog();
         for (int down : {1, 0}) {
             rltest::live().keys[KEY_ESCAPE] = down == 1;
@@ -188,14 +201,16 @@ TEST_F(Fight, OpeningTheOptionsAfterTheDeathKeepsTheTrackThatPlays) {
         }
         ASSERT_TRUE(options);
         for (int f = 0; f < 30; f++) ASSERT_TRUE(fightframe());
-        EXPECT_EQ(currentMusic, playing);
-        EXPECT_TRUE(rltest::musicPlaying(music[static_cast<size_t>(playing)]));
-        EXPECT_EQ(countplays(rltest::audioLog(), rltest::soundFile(audfx[44])), 0);
-        EXPECT_EQ(prevMusic, dispMusic);
+        EXPECT_EQ(c.tracks.count(currentMusic), 1u) << currentMusic;
+        EXPECT_TRUE(rltest::musicPlaying(music[static_cast<size_t>(currentMusic)]));
+        EXPECT_FALSE(rltest::musicPlaying(music[static_cast<size_t>(before)]));
+        EXPECT_EQ(countplays(rltest::audioLog(), rltest::soundFile(audfx[44])), 1);
+        EXPECT_EQ(prevMusic, dispMusic) << "once switched, the panel rests";
         options = false;
         baseon = false;
         pause_ = false;
     }
+    dispMusic = prevMusic = 3;
 }
 
 TEST_F(Fight, AKeyWonInAnEarlierRunMakesTheNextBossGrantTheSecond) {

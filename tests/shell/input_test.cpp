@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "camp/camp.h"
 #include "content/content.h"
 #include "fixture.h"
@@ -149,19 +151,32 @@ TEST_F(Input, QuickSlotKeysUseTheItemInEveryState) {
     EXPECT_TRUE(pl.quik[0].nm.empty());
 }
 
-TEST_F(Input, TheDpadUsesQuickSlotsOnlyInARunningLevel) {
-    // Elsewhere the d-pad walks the camp figure or steps the panel's rows.
+TEST_F(Input, TheDpadUsesQuickSlotsExceptWhereItWalksTheCampOrStepsThePanel) {
+    // The d-pad walks the camp figure and steps the options panel's rows; it
+    // must not drink a potion there. Everywhere else it is a quick-slot key.
     struct xstate {
         const char *name;
-        bool *flag;
         bool camp;
+        std::vector<bool *> flags;
+        bool uses;
     };
-    const xstate states[] = {
-        {"options", &options, false},     {"character screen", &charscr, false},
-        {"help", &helpon, false},         {"game over page", &gameover, false},
-        {"camp", nullptr, true},          {"store room", &storeon, true},
-        {"weapon shed", &weaponshedon, true}, {"apothecary", &apothercaryon, true},
-        {"options in the camp", &options, true},
+    const std::vector<xstate> states = {
+        {"running level", false, {}, true},
+        {"paused level", false, {&pause_}, true},
+        {"character screen", false, {&pause_, &charscr}, true},
+        {"character screen in the camp", true, {&charscr}, true},
+        {"help pages", false, {&pause_, &options, &helpon}, true},
+        {"game-over page", false, {&pause_, &gameover}, true},
+        {"store room", true, {&storeon}, true},
+        {"weapon shed", true, {&weaponshedon}, true},
+        {"apothecary", true, {&apothercaryon}, true},
+        {"book", true, {&bookon}, true},
+        {"camp", true, {}, false},
+        {"options", false, {&pause_, &options}, false},
+        {"options in the camp", true, {&options}, false},
+        {"load page", false, {&pause_, &options, &loadon}, false},
+        {"exit page", false, {&pause_, &options, &exit_}, false},
+        {"options over the game-over page", false, {&pause_, &gameover, &options}, false},
     };
     const int pads[4] = {GAMEPAD_BUTTON_LEFT_FACE_UP, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,
                          GAMEPAD_BUTTON_LEFT_FACE_LEFT};
@@ -171,23 +186,22 @@ TEST_F(Input, TheDpadUsesQuickSlotsOnlyInARunningLevel) {
         pl.hp = 1;
         for (xitm &q : pl.quik) q = potion(5);
         baseon = st.camp;
-        pause_ = true;
-        if (st.flag) *st.flag = true;
-        for (int b : pads) tapPad(b);
-        for (const xitm &q : pl.quik) EXPECT_EQ(q.numof, 5);
-        EXPECT_EQ(pl.hp, 1);
-        if (st.flag) *st.flag = false;
+        if (st.camp) pause_ = true;
+        for (bool *f : st.flags) *f = true;
+        // Each direction takes from its own slot, or from none.
+        for (size_t k = 0; k < 4; k++) {
+            tapPad(pads[k]);
+            EXPECT_EQ(pl.quik[k].numof, st.uses ? 4 : 5) << k;
+        }
+        EXPECT_EQ(pl.hp, st.uses ? 5 : 1);
+        // The keys use the slots wherever the d-pad does not.
+        tapKey(KEY_ONE);
+        EXPECT_EQ(pl.quik[0].numof, st.uses ? 3 : 4);
+        for (bool *f : st.flags) *f = false;
         baseon = false;
-        gameover = false;
         pause_ = false;
         frame();
     }
-    // Back in play, each direction takes from its own slot.
-    for (int k = 0; k < 4; k++) {
-        tapPad(pads[k]);
-        EXPECT_EQ(pl.quik[static_cast<size_t>(k)].numof, 4) << k;
-    }
-    EXPECT_EQ(pl.hp, 5);
 }
 
 TEST_F(Input, ClickFlagsLastOneFramePerPress) {

@@ -33,22 +33,17 @@ TEST_F(Game, ResolutionListsMatchTheMonitor) {
     for (size_t i = 0; i < 6; i++) {
         cases.push_back({w1610[i], h1610[i], false, true, upto(all1610, i + 1), int64_t(i)});
     }
-    // neither shape: the rows of both lists no higher than the screen, merged
-    // by height, and the first whose height is the screen's (none: the first)
-    cases.push_back({1280, 1024, false, false,
-                     {"1280 x 720", "1366 x 768", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990"}, 0});
-    cases.push_back({1024, 768, false, false, {"1280 x 720", "1366 x 768"}, 1});
-    cases.push_back({3440, 1440, false, false,
-                     {"1280 x 720", "1366 x 768", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990",
-                      "1680 x 1050", "1920 x 1080", "1920 x 1200", "2560 x 1440"},
-                     9});
-    cases.push_back({1200, 900, false, false,
-                     {"1280 x 720", "1366 x 768", "1280 x 800", "1440 x 900", "1600 x 900"}, 3});
-    cases.push_back({5120, 2880, false, false,
-                     {"1280 x 720", "1366 x 768", "1280 x 800", "1440 x 900", "1600 x 900", "1760 x 990",
-                      "1680 x 1050", "1920 x 1080", "1920 x 1200", "2560 x 1440", "2560 x 1600", "3840 x 2160",
-                      "3840 x 2400"},
-                     0});
+    // neither shape: the common list up to the screen's height ("1366 x 768"
+    // is never in it), on the first entry of the screen's height, else the first
+    const std::vector<std::string> other = {"1280 x 720",  "1280 x 800",  "1440 x 900",  "1600 x 900",
+                                            "1760 x 990",  "1680 x 1050", "1920 x 1080", "1920 x 1200",
+                                            "2560 x 1440", "2560 x 1600", "3840 x 2160", "3840 x 2400"};
+    cases.push_back({1280, 1024, false, false, upto(other, 5), 0});
+    cases.push_back({3440, 1440, false, false, upto(other, 9), 8});
+    cases.push_back({1200, 900, false, false, upto(other, 4), 2});
+    cases.push_back({1024, 768, false, false, upto(other, 1), 0});
+    cases.push_back({1400, 1050, false, false, upto(other, 6), 5});
+    cases.push_back({5120, 2880, false, false, other, 0});
     // lower than every entry: its own size is the one entry, never an empty list
     cases.push_back({1024, 600, false, false, {"1024 x 600"}, 0});
     cases.push_back({1280, 719, false, false, {"1280 x 719"}, 0});

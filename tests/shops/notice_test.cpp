@@ -1,5 +1,6 @@
-// The shops' notice line as a player reads it: a shop opens saying nothing,
-// whatever another shop or an earlier visit left in the shared count.
+// The shops' notice line as a player reads it: a shop opened again shows the
+// rest of its own notice, however long the camp kept it waiting, and never
+// the notice another shop left in the shared count.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +47,7 @@ const char *const kMushrooms = "not enough mushrooms";
 
 }  // namespace
 
-TEST_F(Notices, AShopOpensWithoutTheNoticeOfAnotherOrOfItsLastVisit) {
+TEST_F(Notices, AShopOpensWithTheRestOfItsOwnNoticeButNotAnothers) {
     // Hovering a store-room item writes the item's name on the notice line.
     storeItm[0] = item("lead", 3);
     openshop("store room");
@@ -55,23 +56,30 @@ TEST_F(Notices, AShopOpensWithoutTheNoticeOfAnotherOrOfItsLastVisit) {
     frame();  // the pointer is read a frame late
     ASSERT_TRUE(shows(">> lead"));
     leave(storeon);
+    ASSERT_GT(storetxT, 0);
 
-    // The shed was never clicked: no ore notice on arrival.
+    // The shed was never clicked: the store room's count is not its ore notice.
     openshop("weapon shed");
     ASSERT_TRUE(weaponshedon);
     frame();
     EXPECT_FALSE(shows(kOre));
-    // Its own refusal shows, and is gone at the next visit.
+    // Its own refusal, cut short, comes back after a long while in the camp.
     clickshop(shedrow(0), Hand::mouse);
     ASSERT_TRUE(shows(kOre));
     leave(weaponshedon);
+    const int32_t left = storetxT;
+    ASSERT_GT(left, 2);
+    frame(fps * 20);
+    EXPECT_EQ(storetxT, left) << "the count runs only in a shop";
     openshop("weapon shed");
     frame();
-    EXPECT_FALSE(shows(kOre)) << "the shed repeats its last notice";
+    EXPECT_TRUE(shows(kOre)) << "the shed lost the rest of its own notice";
     leave(weaponshedon);
 
-    // The apothecary, refused for want of mushrooms, then visited again.
+    // The apothecary does not say the shed's count in its words, and its own
+    // refusal is there again at the next visit.
     base.lev[struc("apothecary")] = 1;
+    apothTxt = kMushrooms;  // an old visit's words, whose time ran out
     openshop("apothecary");
     ASSERT_TRUE(apothercaryon);
     frame();
@@ -82,5 +90,20 @@ TEST_F(Notices, AShopOpensWithoutTheNoticeOfAnotherOrOfItsLastVisit) {
     leave(apothercaryon);
     openshop("apothecary");
     frame();
-    EXPECT_FALSE(shows(kMushrooms)) << "the apothecary repeats its last notice";
+    EXPECT_TRUE(shows(kMushrooms)) << "the apothecary lost the rest of its own notice";
+    leave(apothercaryon);
+    openshop("weapon shed");
+    frame();
+    EXPECT_FALSE(shows(kOre)) << "the apothecary's count became the shed's ore notice";
+
+    // The shed's upgrade notice is its alone: a visit elsewhere leaves it.
+    storeItm[1] = item("lead", 20);
+    clickshop(shedrow(0), Hand::mouse);
+    ASSERT_TRUE(shows("weapon upgraded"));
+    leave(weaponshedon);
+    openshop("store room");
+    leave(storeon);
+    openshop("weapon shed");
+    frame();
+    EXPECT_TRUE(shows("weapon upgraded")) << "the shed lost the rest of its upgrade notice";
 }

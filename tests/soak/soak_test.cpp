@@ -72,4 +72,4 @@ TEST_F(Soak, SeedThreeThroughTheFirstLevels) { run(3, kFrames, kShortVisits, fal
 // Every level, every boss, the treasure room, the camp and its shops, the
 // store room, the character screen, the options, death, game over, a new
 // run, the end of the game and a quit with its restart.
-TEST_F(Soak, SeedOneThousandAndFiveVisitsEveryPlace) { run(1005, kFullFrames, fulltour(), true); }
+TEST_F(Soak, SeedOneThousandAndEightVisitsEveryPlace) { run(1008, kFullFrames, fulltour(), true); }
