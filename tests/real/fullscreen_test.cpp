@@ -70,6 +70,10 @@ void drawcorners() {
 // The corners of the screen show on the corners of `p`, and `shot` is black
 // all around it.
 void checkshown(const xshot &shot, const xshown &p) {
+    if (shot.w < p.x + p.w || shot.h < p.y + p.h) {
+        ADD_FAILURE() << "the window shows " << shot.w << "x" << shot.h;
+        return;
+    }
     EXPECT_TRUE(shot.is(p.x, p.y, GREEN)) << "top-left corner";
     EXPECT_TRUE(shot.is(p.x + p.w - 1, p.y + p.h - 1, MAGENTA)) << "bottom-right corner";
     // Each marker is eight screen pixels, scaled.
@@ -121,6 +125,11 @@ TEST(Fullscreen, EveryShapeIsScaledCentredBetweenBlackBarsAndPointedAtThroughThe
     for (const xscreensize z : sizes) {
         SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
         SetWindowSize(z.w, z.h);
+        // The pointer was left on the monitor's middle; the new screen's
+        // middle is under it now, without the mouse moving.
+        BeginDrawing();
+        EndDrawing();
+        if (z.w != sizes[0].w || z.h != sizes[0].h) expectnear(GetMousePosition(), {z.w / 2.0f, z.h / 2.0f}, 1);
         EXPECT_EQ(GetScreenWidth(), z.w);
         EXPECT_EQ(GetScreenHeight(), z.h);
         EXPECT_EQ(GetRenderWidth(), kMonW);
@@ -142,10 +151,6 @@ TEST(Fullscreen, EveryShapeIsScaledCentredBetweenBlackBarsAndPointedAtThroughThe
         BeginDrawing();
         EndDrawing();
         expectnear(GetMousePosition(), {z.w - 1.0f, z.h - 1.0f}, 1);
-        pushpointer(kMonW / 2, kMonH / 2);
-        BeginDrawing();
-        EndDrawing();
-        expectnear(GetMousePosition(), {z.w / 2.0f, z.h / 2.0f}, 1);
         pushpointer(0, 0);
         BeginDrawing();
         EndDrawing();
@@ -157,6 +162,10 @@ TEST(Fullscreen, EveryShapeIsScaledCentredBetweenBlackBarsAndPointedAtThroughThe
         BeginDrawing();
         EndDrawing();
         expectnear(GetMousePosition(), quarter, 1);
+        pushpointer(kMonW / 2, kMonH / 2);
+        BeginDrawing();
+        EndDrawing();
+        expectnear(GetMousePosition(), {z.w / 2.0f, z.h / 2.0f}, 1);
     }
 
     // A window of the chosen size, and fullscreen again, scaled as before.
@@ -229,6 +238,10 @@ void checkfullscreen(int w, int h, const std::string &png) {
     EXPECT_EQ(GetScreenHeight(), h);
     EXPECT_EQ(GetRenderWidth(), kMonW);
     EXPECT_EQ(GetRenderHeight(), kMonH);
+    int x = -1, y = -1;
+    SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
     checkshown(shootgame(png), findshown(w, h));
 }
 
@@ -270,6 +283,10 @@ TEST(Fullscreen, TheOptionsPanelStepsEveryOfferedSizeOverTheWholeMonitor) {
     EXPECT_EQ(GetScreenWidth(), 1280);
     EXPECT_EQ(GetRenderWidth(), 1280);
     EXPECT_EQ(GetRenderHeight(), 720);
+    int x = -1, y = -1;
+    SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &x, &y);
+    EXPECT_EQ(x, (kMonW - 1280) / 2) << "centred on the monitor";
+    EXPECT_EQ(y, (kMonH - 720) / 2);
     checkshown(shootgame("window_1280x720.png"), {1, 0, 0, 1280, 720});
     clickscreen(findrowarrow(360));
     checkfullscreen(1280, 720, "");
@@ -289,9 +306,9 @@ TEST(Fullscreen, TheOptionsPanelStepsEveryOfferedSizeOverTheWholeMonitor) {
     const xshot hud = shootgame("fullscreen_hud_1280x720.png");
     const float a = 32 * 1.5f;  // a slot of the `med` class, scaled
     long left = 0, right = 0;
-    const int y = static_cast<int>(kMonH - 1.25f * a + a / 2);
-    for (int x = 0; x < static_cast<int>(3 * a); x++) left += !hud.dark(x, y);
-    for (int x = kMonW - static_cast<int>(3 * a); x < kMonW; x++) right += !hud.dark(x, y);
+    const int row = static_cast<int>(kMonH - 1.25f * a + a / 2);
+    for (int x = 0; x < static_cast<int>(3 * a); x++) left += !hud.dark(x, row);
+    for (int x = kMonW - static_cast<int>(3 * a); x < kMonW; x++) right += !hud.dark(x, row);
     EXPECT_GT(left, 10) << "quick slots";
     EXPECT_GT(right, 10) << "weapon slots";
     stopGame();
