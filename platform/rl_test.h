@@ -27,7 +27,8 @@ void releaseAll();
 
 // The primary monitor that InitWindow(0, 0) and GetMonitorWidth see (on the
 // real backend in place of the display's own). Takes effect at the next
-// InitWindow.
+// InitWindow. On the real backend a fullscreen window then covers that
+// monitor as a borderless window, which has no display mode but its own.
 void setMonitorSize(int width, int height);
 // Headless only: makes WindowShouldClose() answer true from the next call.
 void requestClose();

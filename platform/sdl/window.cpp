@@ -291,7 +291,9 @@ void pollEvents() {
 
 // A monitor size a test asked for (rltest::setMonitorSize); 0 leaves SDL's.
 // The offscreen driver has one fixed display, and the programs that look at
-// the game at every offered size need the start-up to see theirs.
+// the game at every offered size need the start-up to see theirs. Its
+// fullscreen is a borderless window over it: the offscreen driver would put
+// a fullscreen window at its own display's size.
 int g_monitorW = 0, g_monitorH = 0;
 
 int desktopmode(int display, SDL_DisplayMode &m) {
