@@ -30,6 +30,9 @@ void releaseAll();
 // InitWindow. On the real backend a fullscreen window then covers that
 // monitor as a borderless window, which has no display mode but its own.
 void setMonitorSize(int width, int height);
+// Real backend only: a further display mode of that monitor (until the next
+// setMonitorSize), which a fullscreen window of its size runs at.
+void addMonitorMode(int width, int height);
 // Headless only: makes WindowShouldClose() answer true from the next call.
 void requestClose();
 

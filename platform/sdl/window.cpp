@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -293,8 +294,15 @@ void pollEvents() {
 // The offscreen driver has one fixed display, and the programs that look at
 // the game at every offered size need the start-up to see theirs. Its
 // fullscreen is a borderless window over it: the offscreen driver would put
-// a fullscreen window at its own display's size.
+// a fullscreen window at its own display's size. It offers the display
+// modes a test added besides its own.
 int g_monitorW = 0, g_monitorH = 0;
+std::vector<SDL_Point> g_monitorModes;
+
+bool testMonitorHas(int w, int h) {
+    return std::any_of(g_monitorModes.begin(), g_monitorModes.end(),
+                       [&](SDL_Point m) { return m.x == w && m.y == h; });
+}
 
 int desktopmode(int display, SDL_DisplayMode &m) {
     if (g_monitorW > 0 && g_monitorH > 0) {
@@ -361,14 +369,15 @@ bool findExactMode(int display, int w, int h, SDL_DisplayMode &out) {
 
 // The fullscreen window covers its monitor: at a display mode of the game's
 // size where the system has one, the picture a pixel to a pixel; otherwise
-// at the desktop's mode, the picture scaled into it. A test's monitor has no
-// mode but its own, and its window covers it as a borderless one.
+// at the desktop's mode, the picture scaled into it. A test's monitor is
+// covered by a borderless window of the mode's size.
 void coverMonitor() {
     auto &w = win();
     if (g_monitorW > 0 && g_monitorH > 0) {
+        const bool mode = testMonitorHas(w.width, w.height);
         SDL_SetWindowBordered(w.window, SDL_FALSE);
         SDL_SetWindowPosition(w.window, 0, 0);
-        SDL_SetWindowSize(w.window, g_monitorW, g_monitorH);
+        SDL_SetWindowSize(w.window, mode ? w.width : g_monitorW, mode ? w.height : g_monitorH);
         return;
     }
     const int display = std::max(0, SDL_GetWindowDisplayIndex(w.window));
@@ -471,7 +480,9 @@ const char *backendName() { return "sdl"; }
 void setMonitorSize(int width, int height) {
     g_monitorW = width;
     g_monitorH = height;
+    g_monitorModes.clear();
 }
+void addMonitorMode(int width, int height) { g_monitorModes.push_back({width, height}); }
 }  // namespace rltest
 
 // ------------------------------------------------------------ window, timing

@@ -190,6 +190,35 @@ TEST(Fullscreen, EveryShapeIsScaledCentredBetweenBlackBarsAndPointedAtThroughThe
     CloseWindow();
 }
 
+// A monitor with a mode of the chosen size runs at it, the screen a pixel to
+// a pixel; a size it has no mode for goes back to the scaled picture, and
+// the mode comes back with its size.
+TEST(Fullscreen, AMonitorModeOfTheChosenSizeShowsItAPixelToAPixel) {
+    rltest::setMonitorSize(kMonW, kMonH);
+    rltest::addMonitorMode(1280, 720);
+    SetConfigFlags(0);
+    InitWindow(0, 0, "fullscreen");
+    ToggleFullscreen();
+    for (const xscreensize z : {xscreensize{1280, 720}, {1600, 900}, {1280, 720}, {kMonW, kMonH}}) {
+        SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
+        SetWindowSize(z.w, z.h);
+        const bool mode = z.w == 1280;
+        EXPECT_EQ(GetScreenWidth(), z.w);
+        EXPECT_EQ(GetRenderWidth(), mode ? z.w : kMonW);
+        EXPECT_EQ(GetRenderHeight(), mode ? z.h : kMonH);
+        BeginDrawing();
+        ClearBackground(BLACK);
+        drawcorners();
+        EndDrawing();
+        checkshown(shootscreen(), mode ? xshown{1, 0, 0, z.w, z.h} : findshown(z.w, z.h));
+        pushpointer(GetRenderWidth() - 1, GetRenderHeight() - 1);
+        BeginDrawing();
+        EndDrawing();
+        expectnear(GetMousePosition(), {z.w - 1.0f, z.h - 1.0f}, 1);
+    }
+    CloseWindow();
+}
+
 namespace {
 
 // The game's screen point `at`, clicked by the mouse where the window shows
