@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "readback.h"
+#include "resize.h"
 #include "rl_test.h"
 #include "tests/saves/scratch.h"
 #include "tests/support/pagetour.h"
@@ -340,5 +341,12 @@ TEST(Fullscreen, TheOptionsPanelStepsEveryOfferedSizeOverTheWholeMonitor) {
     for (int x = kMonW - static_cast<int>(3 * a); x < kMonW; x++) right += !hud.dark(x, row);
     EXPECT_GT(left, 10) << "quick slots";
     EXPECT_GT(right, 10) << "weapon slots";
+
+    // A screen of another shape, as a 4:3 monitor's size would be: the HUD
+    // between bars at the sides.
+    resizegame(1024, 768);
+    pagetour::showhud();
+    pagetour::run(2);
+    checkshown(shootgame("fullscreen_hud_1024x768.png"), findshown(1024, 768));
     stopGame();
 }
