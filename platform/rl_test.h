@@ -27,8 +27,12 @@ void releaseAll();
 
 // The primary monitor that InitWindow(0, 0) and GetMonitorWidth see (on the
 // real backend in place of the display's own). Takes effect at the next
-// InitWindow.
+// InitWindow. On the real backend a fullscreen window then covers that
+// monitor as a borderless window, which has no display mode but its own.
 void setMonitorSize(int width, int height);
+// Real backend only: a further display mode of that monitor (until the next
+// setMonitorSize), which a fullscreen window of its size runs at.
+void addMonitorMode(int width, int height);
 // Headless only: makes WindowShouldClose() answer true from the next call.
 void requestClose();
 

@@ -133,7 +133,13 @@ void setTarget(GLuint fbo, int w, int h, int viewportW, int viewportH) {
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     g_r.targetFbo = fbo;
-    glViewport(0, 0, viewportW, viewportH);
+    if (fbo == 0) {
+        // The screen goes where the window shows it, scaled there in fullscreen.
+        const SDL_Rect p = rlsdl::screenPicture();
+        glViewport(p.x, GetRenderHeight() - p.y - p.h, p.w, p.h);
+    } else {
+        glViewport(0, 0, viewportW, viewportH);
+    }
     g_r.viewportW = viewportW;
     g_r.viewportH = viewportH;
     g_r.targetW = w;

@@ -22,8 +22,13 @@ struct WindowState {
     bool quitRequested = false;
     unsigned int configFlags = 0;
     unsigned int state = 0;
-    int width = 0, height = 0;   // logical (window) size
+    // The game's screen size: the window's, or in fullscreen the size last
+    // asked for, which the picture is drawn at and scaled from.
+    int width = 0, height = 0;
     SDL_Rect windowedRect{};     // restored when leaving borderless mode
+    bool fullscreen = false;     // the window covers its monitor
+    SDL_Rect unfullRect{};       // where a fullscreen window goes back to
+    float mouseX = 0, mouseY = 0;  // the pointer as SDL last told it, in window points
     bool cursorHidden = false;
     // Timing, in seconds since InitWindow.
     double startCounter = 0;
@@ -35,6 +40,10 @@ struct WindowState {
     int frameCount = 0;
 };
 WindowState &win();
+// Where the game's screen lies in the window's drawable, in its pixels from
+// the top-left corner: all of it, or in fullscreen at another shape the
+// largest rectangle of the screen's shape, centred, with black bars around.
+SDL_Rect screenPicture();
 
 // Renderer, owned by render.cpp.
 void renderInit();

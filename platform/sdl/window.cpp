@@ -6,6 +6,9 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
 
 #include "sdl/rl_sdl.h"
 #include "sdl_internal.h"
@@ -189,6 +192,52 @@ void releaseTaps() {
     g_taps = xtaps{};
 }
 
+// Window points to the game's screen, through where its picture lies; in
+// fullscreen a pointer over a bar stays on the picture's edge, as the
+// player cannot point past the screen.
+Vector2 windowToScreen(float x, float y) {
+    const auto &w = win();
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(w.window, &ww, &wh);
+    SDL_GL_GetDrawableSize(w.window, &dw, &dh);
+    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return {x, y};
+    const SDL_Rect p = rlsdl::screenPicture();
+    const float px = x * static_cast<float>(dw) / static_cast<float>(ww);
+    const float py = y * static_cast<float>(dh) / static_cast<float>(wh);
+    Vector2 s{(px - static_cast<float>(p.x)) * static_cast<float>(w.width) / static_cast<float>(p.w),
+              (py - static_cast<float>(p.y)) * static_cast<float>(w.height) / static_cast<float>(p.h)};
+    if (w.fullscreen) {
+        s.x = std::clamp(s.x, 0.0f, static_cast<float>(w.width - 1));
+        s.y = std::clamp(s.y, 0.0f, static_cast<float>(w.height - 1));
+    }
+    return s;
+}
+
+Vector2 screenToWindow(float x, float y) {
+    const auto &w = win();
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(w.window, &ww, &wh);
+    SDL_GL_GetDrawableSize(w.window, &dw, &dh);
+    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0 || w.width <= 0 || w.height <= 0) return {x, y};
+    const SDL_Rect p = rlsdl::screenPicture();
+    const float px = static_cast<float>(p.x) + x * static_cast<float>(p.w) / static_cast<float>(w.width);
+    const float py = static_cast<float>(p.y) + y * static_cast<float>(p.h) / static_cast<float>(w.height);
+    return {px * static_cast<float>(ww) / static_cast<float>(dw), py * static_cast<float>(wh) / static_cast<float>(dh)};
+}
+
+void pointerAt(int x, int y) {
+    win().mouseX = static_cast<float>(x);
+    win().mouseY = static_cast<float>(y);
+    rltest::live().mouse = windowToScreen(win().mouseX, win().mouseY);
+}
+
+// The pointer has not moved, but the screen under it has: a resolution
+// change would otherwise leave the game's cursor where the old picture had it
+// until the mouse moves.
+void repoint() {
+    if (win().window) rltest::live().mouse = windowToScreen(win().mouseX, win().mouseY);
+}
+
 void handleEvent(const SDL_Event &e) {
     rltest::LiveInput &l = rltest::live();
     switch (e.type) {
@@ -198,14 +247,12 @@ void handleEvent(const SDL_Event &e) {
         if (int k = rayKey(e.key.keysym.scancode); k > 0 && k < 512)
             setButton(l.keys[k], kTapKey, k, e.type == SDL_KEYDOWN);
         break;
-    case SDL_MOUSEMOTION:
-        l.mouse = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
-        break;
+    case SDL_MOUSEMOTION: pointerAt(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (int b = rayMouseButton(e.button.button); b >= 0)
             setButton(l.mouseButtons[b], kTapMouse, b, e.type == SDL_MOUSEBUTTONDOWN);
-        l.mouse = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        pointerAt(e.button.x, e.button.y);
         break;
     case SDL_MOUSEWHEEL: {
         float dy = e.wheel.preciseY;
@@ -227,7 +274,9 @@ void handleEvent(const SDL_Event &e) {
         if (e.caxis.which == g_padId) padAxis(e.caxis.axis, e.caxis.value);
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // A fullscreen window keeps the size the game asked for: its own is
+        // the monitor's (or the display mode's).
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !win().fullscreen) {
             win().width = e.window.data1;
             win().height = e.window.data2;
         }
@@ -243,8 +292,17 @@ void pollEvents() {
 
 // A monitor size a test asked for (rltest::setMonitorSize); 0 leaves SDL's.
 // The offscreen driver has one fixed display, and the programs that look at
-// the game at every offered size need the start-up to see theirs.
+// the game at every offered size need the start-up to see theirs. Its
+// fullscreen is a borderless window over it: the offscreen driver would put
+// a fullscreen window at its own display's size. It offers the display
+// modes a test added besides its own.
 int g_monitorW = 0, g_monitorH = 0;
+std::vector<SDL_Point> g_monitorModes;
+
+bool testMonitorHas(int w, int h) {
+    return std::any_of(g_monitorModes.begin(), g_monitorModes.end(),
+                       [&](SDL_Point m) { return m.x == w && m.y == h; });
+}
 
 int desktopmode(int display, SDL_DisplayMode &m) {
     if (g_monitorW > 0 && g_monitorH > 0) {
@@ -268,6 +326,7 @@ SDL_Rect monitorBounds() {
 void enterBorderless() {
     auto &w = win();
     if (!w.window) return;
+    if (w.fullscreen) ToggleFullscreen();
     if (!(w.state & FLAG_BORDERLESS_WINDOWED_MODE)) {
         SDL_GetWindowPosition(w.window, &w.windowedRect.x, &w.windowedRect.y);
         w.windowedRect.w = w.width;
@@ -290,6 +349,87 @@ void leaveBorderless() {
     SDL_SetWindowPosition(w.window, w.windowedRect.x, w.windowedRect.y);
     w.width = w.windowedRect.w;
     w.height = w.windowedRect.h;
+}
+
+// A display mode of exactly w x h that is not the desktop's own, which
+// needs no change of mode.
+bool findExactMode(int display, int w, int h, SDL_DisplayMode &out) {
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w == w && desktop.h == h) return false;
+    // SDL lists the modes of a size by falling refresh rate: the first is the best.
+    for (int i = 0; i < SDL_GetNumDisplayModes(display); i++) {
+        SDL_DisplayMode m{};
+        if (SDL_GetDisplayMode(display, i, &m) == 0 && m.w == w && m.h == h) {
+            out = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The fullscreen window covers its monitor: at a display mode of the game's
+// size where the system has one, the picture a pixel to a pixel; otherwise
+// at the desktop's mode, the picture scaled into it. A test's monitor is
+// covered by a borderless window of the mode's size.
+void coverMonitor() {
+    auto &w = win();
+    if (g_monitorW > 0 && g_monitorH > 0) {
+        const bool mode = testMonitorHas(w.width, w.height);
+        SDL_SetWindowBordered(w.window, SDL_FALSE);
+        SDL_SetWindowPosition(w.window, 0, 0);
+        SDL_SetWindowSize(w.window, mode ? w.width : g_monitorW, mode ? w.height : g_monitorH);
+        return;
+    }
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(w.window));
+    SDL_DisplayMode mode{};
+    if (findExactMode(display, w.width, w.height, mode)) {
+        SDL_SetWindowDisplayMode(w.window, &mode);
+        SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN);
+    } else {
+        SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+// Back to a window of the game's size where it stood before.
+void uncoverMonitor() {
+    auto &w = win();
+    if (g_monitorW > 0 && g_monitorH > 0)
+        SDL_SetWindowBordered(w.window, (w.state & (FLAG_WINDOW_UNDECORATED | FLAG_BORDERLESS_WINDOWED_MODE))
+                                            ? SDL_FALSE
+                                            : SDL_TRUE);
+    else
+        SDL_SetWindowFullscreen(w.window, 0);
+    SDL_SetWindowSize(w.window, w.width, w.height);
+    SDL_SetWindowPosition(w.window, w.unfullRect.x, w.unfullRect.y);
+    SDL_GetWindowSize(w.window, &w.width, &w.height);
+}
+
+// Bars around a picture of another shape are black whatever the frame
+// cleared the screen with: only the picture is the game's.
+void clearBars() {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(win().window, &dw, &dh);
+    const SDL_Rect p = rlsdl::screenPicture();
+    if (p.x == 0 && p.y == 0 && p.w == dw && p.h == dh) return;
+    const SDL_Rect bars[4] = {{0, 0, p.x, dh},
+                              {p.x + p.w, 0, dw - p.x - p.w, dh},
+                              {p.x, 0, p.w, p.y},
+                              {p.x, p.y + p.h, p.w, dh - p.y - p.h}};
+    GLint drawing = 0;
+    GLfloat clear[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    for (const SDL_Rect &b : bars) {
+        if (b.w <= 0 || b.h <= 0) continue;
+        glScissor(b.x, dh - b.y - b.h, b.w, b.h);  // GL counts rows from the bottom
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
 }
 
 SDL_Window *createWindow(int width, int height, const char *title, Uint32 flags, bool msaa) {
@@ -340,7 +480,9 @@ const char *backendName() { return "sdl"; }
 void setMonitorSize(int width, int height) {
     g_monitorW = width;
     g_monitorH = height;
+    g_monitorModes.clear();
 }
+void addMonitorMode(int width, int height) { g_monitorModes.push_back({width, height}); }
 }  // namespace rltest
 
 // ------------------------------------------------------------ window, timing
@@ -376,7 +518,6 @@ void InitWindow(int width, int height, const char *title) {
     flags |= (w.configFlags & FLAG_WINDOW_HIDDEN) ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (w.configFlags & FLAG_WINDOW_RESIZABLE) flags |= SDL_WINDOW_RESIZABLE;
     if (w.configFlags & (FLAG_WINDOW_UNDECORATED | FLAG_BORDERLESS_WINDOWED_MODE)) flags |= SDL_WINDOW_BORDERLESS;
-    if (w.configFlags & FLAG_FULLSCREEN_MODE) flags |= SDL_WINDOW_FULLSCREEN;
     bool msaa = w.configFlags & FLAG_MSAA_4X_HINT;
     w.window = createWindow(width, height, title, flags, msaa);
     if (!w.window && msaa) w.window = createWindow(width, height, title, flags, false);
@@ -388,13 +529,15 @@ void InitWindow(int width, int height, const char *title) {
     SDL_GL_MakeCurrent(w.window, w.gl);
     SDL_GL_SetSwapInterval((w.configFlags & FLAG_VSYNC_HINT) ? 1 : 0);
     SDL_GetWindowSize(w.window, &w.width, &w.height);
-    w.state = w.configFlags;
+    w.state = w.configFlags & ~static_cast<unsigned int>(FLAG_FULLSCREEN_MODE);
     if (borderless) {
         w.windowedRect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::min(w.width, 1280),
                           std::min(w.height, 720)};
         SDL_Rect m = monitorBounds();
         SDL_SetWindowPosition(w.window, m.x, m.y);
     }
+    w.unfullRect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w.width, w.height};
+    if (w.configFlags & FLAG_FULLSCREEN_MODE) ToggleFullscreen();
     w.ready = true;
     w.quitRequested = false;
     w.startCounter = seconds();
@@ -462,20 +605,24 @@ void ClearWindowState(unsigned int flags) {
 
 bool IsWindowState(unsigned int flag) { return (win().state & flag) == flag; }
 
-bool IsWindowFullscreen() {
-    return win().window && (SDL_GetWindowFlags(win().window) & SDL_WINDOW_FULLSCREEN) == SDL_WINDOW_FULLSCREEN;
-}
+bool IsWindowFullscreen() { return win().window && win().fullscreen; }
 
+// The game's screen keeps its size across the toggle: going fullscreen shows
+// it over the whole monitor, coming back gives a window of that size.
 void ToggleFullscreen() {
     auto &w = win();
     if (!w.window) return;
-    bool full = IsWindowFullscreen();
-    SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN);
-    if (full)
+    if (w.fullscreen) {
+        w.fullscreen = false;
         w.state &= ~static_cast<unsigned int>(FLAG_FULLSCREEN_MODE);
-    else
+        uncoverMonitor();
+    } else {
+        SDL_GetWindowPosition(w.window, &w.unfullRect.x, &w.unfullRect.y);
+        w.fullscreen = true;
         w.state |= FLAG_FULLSCREEN_MODE;
-    SDL_GetWindowSize(w.window, &w.width, &w.height);
+        coverMonitor();
+    }
+    repoint();
 }
 
 void ToggleBorderlessWindowed() {
@@ -485,15 +632,33 @@ void ToggleBorderlessWindowed() {
         SetWindowState(FLAG_BORDERLESS_WINDOWED_MODE);
 }
 
+// In fullscreen the new size is the screen the game draws, shown over the
+// whole monitor; the window it comes back to takes it too.
 void SetWindowSize(int width, int height) {
     auto &w = win();
     if (!w.window || width <= 0 || height <= 0) return;
-    SDL_SetWindowSize(w.window, width, height);
-    SDL_GetWindowSize(w.window, &w.width, &w.height);
+    if (w.fullscreen) {
+        w.width = width;
+        w.height = height;
+        coverMonitor();
+    } else {
+        SDL_SetWindowSize(w.window, width, height);
+        SDL_GetWindowSize(w.window, &w.width, &w.height);
+    }
+    repoint();
 }
 
+// A fullscreen window stays where it is; the place is kept for the window it
+// comes back to.
 void SetWindowPosition(int x, int y) {
-    if (win().window) SDL_SetWindowPosition(win().window, x, y);
+    auto &w = win();
+    if (!w.window) return;
+    if (w.fullscreen) {
+        w.unfullRect.x = x;
+        w.unfullRect.y = y;
+    } else {
+        SDL_SetWindowPosition(w.window, x, y);
+    }
 }
 void SetWindowTitle(const char *title) {
     if (win().window) SDL_SetWindowTitle(win().window, title ? title : "");
@@ -510,6 +675,17 @@ int GetRenderHeight() {
     if (win().window) SDL_GL_GetDrawableSize(win().window, &w, &h);
     return h;
 }
+SDL_Rect rlsdl::screenPicture() {
+    const auto &w = win();
+    const int dw = GetRenderWidth(), dh = GetRenderHeight();
+    if (w.width <= 0 || w.height <= 0 || static_cast<long>(dw) * w.height == static_cast<long>(dh) * w.width)
+        return {0, 0, dw, dh};
+    const double scale = std::min(static_cast<double>(dw) / w.width, static_cast<double>(dh) / w.height);
+    const int pw = std::min(dw, static_cast<int>(std::lround(w.width * scale)));
+    const int ph = std::min(dh, static_cast<int>(std::lround(w.height * scale)));
+    return {(dw - pw) / 2, (dh - ph) / 2, pw, ph};
+}
+
 int GetMonitorCount() { return std::max(1, SDL_GetNumVideoDisplays()); }
 int GetCurrentMonitor() { return win().window ? std::max(0, SDL_GetWindowDisplayIndex(win().window)) : 0; }
 int GetMonitorWidth(int monitor) {
@@ -552,6 +728,7 @@ void EndDrawing() {
     auto &w = win();
     if (!w.ready) return;
     rlsdl::renderEndFrame();
+    clearBars();
     SDL_GL_SwapWindow(w.window);
     // Pace to the target: sleep most of the remaining time, then spin the
     // last stretch, which the scheduler cannot be trusted with.
@@ -575,8 +752,14 @@ void EndDrawing() {
 // ------------------------------------------------------------------- mouse
 
 void SetMousePosition(int x, int y) {
+    auto &w = win();
     Vector2 p{static_cast<float>(x), static_cast<float>(y)};
-    if (win().window) SDL_WarpMouseInWindow(win().window, x, y);
+    if (w.window) {
+        const Vector2 at = screenToWindow(p.x, p.y);
+        w.mouseX = at.x;
+        w.mouseY = at.y;
+        SDL_WarpMouseInWindow(w.window, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
+    }
     rltest::live().mouse = p;
     rlx::input().cur.mouse = p;
     rlx::input().prev.mouse = p;
