@@ -57,7 +57,8 @@ enum class xslotwrite { failed, written };
 // failure is printed once.
 xslotwrite writeslotfile(int64_t num, const std::string &text) {
     if (mkdir("save", 0755) != 0 && errno != EEXIST) {
-        printsyserror("save", errno);
+        const int err = errno;
+        printsyserror("save", err);
         return xslotwrite::failed;
     }
     const std::string path = makeslotpath(num);
@@ -67,7 +68,8 @@ xslotwrite writeslotfile(int64_t num, const std::string &text) {
     unlink(tmp.c_str());
     const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        printsyserror(tmp, errno);
+        const int err = errno;
+        printsyserror(tmp, err);
         return xslotwrite::failed;
     }
     int err = 0;
