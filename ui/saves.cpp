@@ -48,13 +48,18 @@ int syncfolder() {
     return err;
 }
 
-// Writes text as slot num's file through a temporary file beside it. Returns
-// 0 on success, else the errno of the step that failed (already printed).
-int writeslotfile(int64_t num, const std::string &text) {
+// Whether a slot's new file took the old one's place. Once the rename is
+// done the new file is the slot, whatever the folder's sync says after it:
+// the game must then hold what the file holds.
+enum class xslotwrite { failed, written };
+
+// Writes text as slot num's file through a temporary file beside it. Every
+// failure is printed once.
+xslotwrite writeslotfile(int64_t num, const std::string &text) {
     if (mkdir("save", 0755) != 0 && errno != EEXIST) {
         const int err = errno;
         printsyserror("save", err);
-        return err;
+        return xslotwrite::failed;
     }
     const std::string path = makeslotpath(num);
     const std::string tmp = path + ".tmp";
@@ -65,7 +70,7 @@ int writeslotfile(int64_t num, const std::string &text) {
     if (fd < 0) {
         const int err = errno;
         printsyserror(tmp, err);
-        return err;
+        return xslotwrite::failed;
     }
     int err = 0;
     std::size_t done = 0;
@@ -84,11 +89,13 @@ int writeslotfile(int64_t num, const std::string &text) {
     if (err != 0) {
         printsyserror(path, err);
         unlink(tmp.c_str());
-        return err;
+        return xslotwrite::failed;
     }
+    // Only a power cut before the folder reaches the disk could bring back
+    // the old slot: said, but no lost save.
     err = syncfolder();
     if (err != 0) printsyserror("save", err);
-    return err;
+    return xslotwrite::written;
 }
 
 enum class xreadresult { ok, missing, failed };
@@ -136,14 +143,14 @@ xreadresult readslotfile(const std::string &path, std::string &text) {
 
 bool savestore() {
     if (currentSave < 1 || currentSave > 3) return false;
-    if (writeslotfile(currentSave, makeslottext(storeItm)) == 0) return true;
+    if (writeslotfile(currentSave, makeslottext(storeItm)) == xslotwrite::written) return true;
     admsg("the store room could not be saved", RED);
     return false;
 }
 
 void clearsave(int64_t num) {
     if (num < 1 || num > 3) return;
-    if (writeslotfile(num, kCleared) == 0) findslotflag(num) = false;
+    if (writeslotfile(num, kCleared) == xslotwrite::written) findslotflag(num) = false;
 }
 
 // Each slot is read on its own: one that cannot be read must not hide the

@@ -46,7 +46,9 @@ void drawnocam();
 void drawnoRender();
 // Reads the three save slots.
 void readsaves();
-// Writes the store room to the current slot; false when it could not.
+// Writes the store room to the current slot; false when the slot kept its
+// old file (a folder that could not be synced after the new file took its
+// place is said on standard output, and is no lost save).
 bool savestore();
 // Empties slot num (1 to 3).
 void clearsave(int64_t num);

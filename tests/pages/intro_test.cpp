@@ -2,6 +2,13 @@
 // through the real loop.
 #include "support.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "combat/remove.h"
 #include "shell/anim.h"
 
@@ -102,6 +109,42 @@ TEST_F(Intro, ArmCancelAndClearASlot) {
     EXPECT_EQ(readfile(makeslotpath(2)), "777777777");
     EXPECT_EQ(countsound(43), 2);
     EXPECT_EQ(selSave, 0);
+}
+
+// The folder's sync fails after the cleared slot's file took its name: the
+// slot is cleared all the same. The box says "empty", and playing the slot
+// starts with a locked, empty store room, so the old stacks never come back
+// to be saved over the cleared file.
+TEST_F(Intro, AClearedSlotStaysClearedWhenTheFolderSyncFails) {
+    tostart();
+    savesync = [](int fd) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+    click(boxcentre(2), MOUSE_BUTTON_RIGHT);
+    testing::internal::CaptureStdout();
+    click(boxcentre(2));
+    const std::string out = testing::internal::GetCapturedStdout();
+    savesync = ::fsync;
+    EXPECT_EQ(out, std::string("save: ") + std::strerror(EIO) + "\n");
+    EXPECT_EQ(readfile(makeslotpath(2)), "777777777");
+    rltest::recordTextsAndShapes(true);
+    frame();
+    int empties = 0;
+    for (const rltest::TextDraw &t : rltest::textDraws()) empties += t.text == "empty" && t.color.g == WHITE.g;
+    rltest::recordTextsAndShapes(false);
+    EXPECT_EQ(empties, 3) << "slot two, just cleared, says so like one and three";
+    click(boxcentre(2));
+    int guard = 0;
+    while (startScreen && guard++ < 1000) frame();
+    EXPECT_EQ(currentSave, 2);
+    EXPECT_FALSE(storeunlocked);
+    EXPECT_TRUE(std::all_of(storeItm.begin(), storeItm.end(), [](const xitm &it) { return it.nm.empty(); }));
+    EXPECT_EQ(readfile(makeslotpath(2)), "777777777");
 }
 
 TEST_F(Intro, ASavedSlotFillsTheStoreOnlyWhenThePortalHasRunOut) {

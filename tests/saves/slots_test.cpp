@@ -20,6 +20,7 @@
 #include "shell/shell.h"
 #include "shell/util.h"
 #include "support/game_env.h"
+#include "ui/pages.h"
 #include "ui/saves.h"
 #include "ui/ui.h"
 
@@ -299,14 +300,20 @@ struct xsynced {
     std::string slot;
 };
 std::vector<xsynced> g_synced;
-int g_folderfails = 0;  // the errno the folder's sync fails with, 0 for none
+// The errno the file's and the folder's sync fail with, 0 for none.
+int g_filefails = 0;
+int g_folderfails = 0;
+// Slot 1's temporary file goes while it is synced, so the rename after fails.
+bool g_losetmp = false;
 int recordingsync(int fd) {
     struct stat st {};
     EXPECT_EQ(fstat(fd, &st), 0);
     const bool folder = S_ISDIR(st.st_mode);
     g_synced.push_back({folder, readfile("save/1s.ave")});
-    if (folder && g_folderfails != 0) {
-        errno = g_folderfails;
+    if (!folder && g_losetmp) std::filesystem::remove("save/1s.ave.tmp");
+    const int fails = folder ? g_folderfails : g_filefails;
+    if (fails != 0) {
+        errno = fails;
         return -1;
     }
     return ::fsync(fd);
@@ -338,24 +345,67 @@ TEST(Slots, TheFolderIsSyncedOnceTheNewSlotStandsInIt) {
     ASSERT_EQ(g_synced.size(), 2u);
     EXPECT_TRUE(g_synced[1].folder);
     EXPECT_EQ(g_synced[1].slot, "777777777");
-
-    // A file system that cannot sync a folder: the save stands.
-    g_folderfails = EINVAL;
-    EXPECT_TRUE(savestore());
-    EXPECT_EQ(readfile("save/1s.ave"), "104,9,");
-    // A folder whose sync fails: reported like any failed save.
-    g_folderfails = EIO;
-    msg.clear();
-    testing::internal::CaptureStdout();
-    const bool saved = savestore();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_FALSE(saved);
-    EXPECT_NE(out.find(std::string("save: ") + std::strerror(EIO)), std::string::npos) << out;
-    ASSERT_FALSE(msg.empty());
-    EXPECT_EQ(msg.back().col.r, RED.r);
-    EXPECT_FALSE(std::filesystem::exists("save/1s.ave.tmp"));
     savesync = ::fsync;
-    g_folderfails = 0;
+}
+
+// Once the new file has taken the slot's name it is the slot, whatever the
+// folder's sync says after it: the game holds what the file holds. A clear
+// that stands leaves the slot unoffered, and a save that stands is no lost
+// store room. A failure before the rename leaves file and game as they were.
+// Either way the failure is said once.
+TEST(Slots, AfterEverySyncOutcomeTheGameHoldsWhatTheSlotFileHolds) {
+    const std::string eio = std::strerror(EIO);
+    const struct {
+        const char *name;
+        int filefails, folderfails;
+        bool losetmp;
+        bool stands;  // the new file took the slot's name
+        std::string says;
+    } cases[] = {
+        {"all synced", 0, 0, false, true, ""},
+        {"the file's sync fails", EIO, 0, false, false, "save/1s.ave: " + eio + "\n"},
+        {"the rename fails", 0, 0, true, false, std::string("save/1s.ave: ") + std::strerror(ENOENT) + "\n"},
+        {"a folder that cannot be synced", 0, EINVAL, false, true, ""},
+        {"a folder sync not supported", 0, ENOTSUP, false, true, ""},
+        {"the folder's sync fails", 0, EIO, false, true, "save: " + eio + "\n"},
+    };
+    for (const auto &c : cases) {
+        for (const bool clearing : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (clearing ? ", clearing" : ", saving"));
+            xscratch scratch;
+            writefile("save/1s.ave", "43,3,");
+            save1 = true;
+            currentSave = 1;
+            storeItm.assign(kStoreSlots, xitm{});
+            storeItm[0] = makestack(104, 9);
+            msg.clear();
+            savesync = recordingsync;
+            g_filefails = c.filefails;
+            g_folderfails = c.folderfails;
+            g_losetmp = c.losetmp;
+            testing::internal::CaptureStdout();
+            bool saved = false;
+            if (clearing) clearsave(1);
+            else saved = savestore();
+            const std::string out = testing::internal::GetCapturedStdout();
+            savesync = ::fsync;
+            g_filefails = g_folderfails = 0;
+            g_losetmp = false;
+
+            const std::string now = readfile("save/1s.ave");
+            EXPECT_EQ(now, c.stands ? (clearing ? "777777777" : "104,9,") : "43,3,");
+            EXPECT_FALSE(std::filesystem::exists("save/1s.ave.tmp"));
+            EXPECT_EQ(out, c.says);
+            if (clearing) {
+                // Offered on the start screen exactly while the file holds a save.
+                EXPECT_EQ(save1, now != "777777777");
+                EXPECT_EQ(checkslotsaved(1), save1);
+                continue;
+            }
+            EXPECT_EQ(saved, c.stands);
+            EXPECT_EQ(!msg.empty() && msg.back().col.r == RED.r, !c.stands) << "the store room said lost";
+        }
+    }
 }
 
 TEST(Slots, ClearedSlotReadsAsNoSaveAndKeepsItsList) {
