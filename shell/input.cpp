@@ -33,12 +33,16 @@ void usequik(int64_t slot) {
 
 bool menupage() { return options || exit_ || credits || intro || startScreen || endgame; }
 
-// Whether the d-pad already has a job this frame: walking the camp figure, or
-// stepping the rows of the options panel and its pages. A press there must not
-// drink a potion as well; anywhere else it is a quick-slot key like 1 to 4.
-bool checkdpadbusy() {
+// Whether this d-pad button already has a job this frame: walking the camp
+// figure (every direction), or stepping a row of the options panel (left and
+// right; its pages read no d-pad). A press there must not drink a potion as
+// well; anywhere else it is a quick-slot key like 1 to 4.
+bool checkdpadbusy(int button) {
     if (charscr || helpon) return false;
-    if (options) return true;
+    if (options) {
+        const bool rows = !exit_ && !credits && !loadon;
+        return rows && (button == GAMEPAD_BUTTON_LEFT_FACE_LEFT || button == GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
+    }
     return baseon && !bookon && !weaponshedon && !storeon && !apothercaryon;
 }
 
@@ -61,7 +65,7 @@ void inp() {
     if (mouse.x != mouseoffpos.x || mouse.y != mouseoffpos.y) mouseoff = false;
 
     for (int button = GAMEPAD_BUTTON_LEFT_FACE_UP; button <= GAMEPAD_BUTTON_LEFT_FACE_LEFT; button++) {
-        if (IsGamepadButtonPressed(0, button) && !checkdpadbusy()) usequik(button - 1);
+        if (IsGamepadButtonPressed(0, button) && !checkdpadbusy(button)) usequik(button - 1);
     }
     for (int key = KEY_ONE; key <= KEY_FOUR; key++) {
         if (IsKeyPressed(key)) usequik(key - KEY_ONE);

@@ -1,3 +1,4 @@
+#include <array>
 #include <vector>
 
 #include "camp/camp.h"
@@ -152,31 +153,36 @@ TEST_F(Input, QuickSlotKeysUseTheItemInEveryState) {
 }
 
 TEST_F(Input, TheDpadUsesQuickSlotsExceptWhereItWalksTheCampOrStepsThePanel) {
-    // The d-pad walks the camp figure and steps the options panel's rows; it
-    // must not drink a potion there. Everywhere else it is a quick-slot key.
+    // The d-pad walks the camp figure and steps the options panel's rows with
+    // left and right; it must not drink a potion there. Everywhere else, the
+    // panel's up and down and its pages included, it is a quick-slot key.
     struct xstate {
         const char *name;
         bool camp;
         std::vector<bool *> flags;
-        bool uses;
+        std::array<bool, 4> uses;  // up, right, down, left
     };
+    constexpr std::array<bool, 4> all = {true, true, true, true};
+    constexpr std::array<bool, 4> none = {false, false, false, false};
+    constexpr std::array<bool, 4> upDown = {true, false, true, false};
     const std::vector<xstate> states = {
-        {"running level", false, {}, true},
-        {"paused level", false, {&pause_}, true},
-        {"character screen", false, {&pause_, &charscr}, true},
-        {"character screen in the camp", true, {&charscr}, true},
-        {"help pages", false, {&pause_, &options, &helpon}, true},
-        {"game-over page", false, {&pause_, &gameover}, true},
-        {"store room", true, {&storeon}, true},
-        {"weapon shed", true, {&weaponshedon}, true},
-        {"apothecary", true, {&apothercaryon}, true},
-        {"book", true, {&bookon}, true},
-        {"camp", true, {}, false},
-        {"options", false, {&pause_, &options}, false},
-        {"options in the camp", true, {&options}, false},
-        {"load page", false, {&pause_, &options, &loadon}, false},
-        {"exit page", false, {&pause_, &options, &exit_}, false},
-        {"options over the game-over page", false, {&pause_, &gameover, &options}, false},
+        {"running level", false, {}, all},
+        {"paused level", false, {&pause_}, all},
+        {"character screen", false, {&pause_, &charscr}, all},
+        {"character screen in the camp", true, {&charscr}, all},
+        {"help pages", false, {&pause_, &options, &helpon}, all},
+        {"game-over page", false, {&pause_, &gameover}, all},
+        {"store room", true, {&storeon}, all},
+        {"weapon shed", true, {&weaponshedon}, all},
+        {"apothecary", true, {&apothercaryon}, all},
+        {"book", true, {&bookon}, all},
+        {"load page", false, {&pause_, &options, &loadon}, all},
+        {"exit page", false, {&pause_, &options, &exit_}, all},
+        {"credits", false, {&pause_, &options, &credits}, all},
+        {"camp", true, {}, none},
+        {"options", false, {&pause_, &options}, upDown},
+        {"options in the camp", true, {&options}, upDown},
+        {"options over the game-over page", false, {&pause_, &gameover, &options}, upDown},
     };
     const int pads[4] = {GAMEPAD_BUTTON_LEFT_FACE_UP, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,
                          GAMEPAD_BUTTON_LEFT_FACE_LEFT};
@@ -189,14 +195,16 @@ TEST_F(Input, TheDpadUsesQuickSlotsExceptWhereItWalksTheCampOrStepsThePanel) {
         if (st.camp) pause_ = true;
         for (bool *f : st.flags) *f = true;
         // Each direction takes from its own slot, or from none.
+        int64_t healed = 0;
         for (size_t k = 0; k < 4; k++) {
             tapPad(pads[k]);
-            EXPECT_EQ(pl.quik[k].numof, st.uses ? 4 : 5) << k;
+            EXPECT_EQ(pl.quik[k].numof, st.uses[k] ? 4 : 5) << k;
+            healed += st.uses[k] ? 1 : 0;
         }
-        EXPECT_EQ(pl.hp, st.uses ? 5 : 1);
+        EXPECT_EQ(pl.hp, 1 + healed);
         // The keys use the slots wherever the d-pad does not.
         tapKey(KEY_ONE);
-        EXPECT_EQ(pl.quik[0].numof, st.uses ? 3 : 4);
+        EXPECT_EQ(pl.quik[0].numof, st.uses[0] ? 3 : 4);
         for (bool *f : st.flags) *f = false;
         baseon = false;
         pause_ = false;
