@@ -36,6 +36,10 @@ void printsyserror(const std::string &what, int err) {
     std::fflush(stdout);
 }
 
+// The errno of a step that said it failed; a sync hook that fails without
+// setting one still counts as a failure to be reported.
+int failerrno() { return errno != 0 ? errno : EIO; }
+
 // Syncs the save folder, so that a rename in it outlasts a power cut. A file
 // system that cannot sync a folder says so; that is no failure of the save.
 // Returns 0, else the errno of the step that failed.
@@ -43,7 +47,11 @@ int syncfolder() {
     const int dir = open("save", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return errno;
     int err = 0;
-    if (savesync(dir) != 0 && errno != EINVAL && errno != ENOTSUP) err = errno;
+    errno = 0;
+    if (savesync(dir) != 0) {
+        const int e = failerrno();
+        if (e != EINVAL && e != ENOTSUP) err = e;
+    }
     if (close(dir) != 0 && err == 0) err = errno;
     return err;
 }
@@ -83,7 +91,8 @@ xslotwrite writeslotfile(int64_t num, const std::string &text) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (err == 0 && savesync(fd) != 0) err = errno;
+    errno = 0;
+    if (err == 0 && savesync(fd) != 0) err = failerrno();
     if (close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {

@@ -144,10 +144,13 @@ TEST(Startup, WithoutOpenGLOrADisplayEndsAtOnceWithAMessage) {
         {"no display", {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}, "no display"},
         {"a wrong display", {"SDL_VIDEODRIVER", "DISPLAY=:97", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}, "no display"},
     };
+    // Not the game folder itself: should a case ever open its window, the
+    // game would read and write the player's save/.
+    xplayground here({});
     for (const auto &c : cases) {
         std::vector<std::string> env = c.env;
         env.push_back("SDL_AUDIODRIVER=dummy");
-        xrun r = runGame(kGame, env, 20);
+        xrun r = runGame(here.dir, env, 20);
         EXPECT_TRUE(r.exited) << c.why << ": still running after 20 s";
         EXPECT_NE(r.code, 0) << c.why;
         EXPECT_LT(r.seconds, 10) << c.why;  // well under one on an idle machine

@@ -300,7 +300,8 @@ struct xsynced {
     std::string slot;
 };
 std::vector<xsynced> g_synced;
-// The errno the file's and the folder's sync fail with, 0 for none.
+// The errno the file's and the folder's sync fail with, 0 for none, -1 for
+// a failure without one.
 int g_filefails = 0;
 int g_folderfails = 0;
 // Slot 1's temporary file goes while it is synced, so the rename after fails.
@@ -313,7 +314,8 @@ int recordingsync(int fd) {
     if (!folder && g_losetmp) std::filesystem::remove("save/1s.ave.tmp");
     const int fails = folder ? g_folderfails : g_filefails;
     if (fails != 0) {
-        errno = fails;
+        // -1 stands for a failure that leaves errno unset.
+        errno = fails > 0 ? fails : 0;
         return -1;
     }
     return ::fsync(fd);
@@ -368,6 +370,8 @@ TEST(Slots, AfterEverySyncOutcomeTheGameHoldsWhatTheSlotFileHolds) {
         {"a folder that cannot be synced", 0, EINVAL, false, true, ""},
         {"a folder sync not supported", 0, ENOTSUP, false, true, ""},
         {"the folder's sync fails", 0, EIO, false, true, "save: " + eio + "\n"},
+        {"the file's sync fails saying no reason", -1, 0, false, false, "save/1s.ave: " + eio + "\n"},
+        {"the folder's sync fails saying no reason", 0, -1, false, true, "save: " + eio + "\n"},
     };
     for (const auto &c : cases) {
         for (const bool clearing : {false, true}) {

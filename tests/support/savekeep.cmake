@@ -1,56 +1,20 @@
 # The player's save folder around a whole test run: no test may read or
 # write it. Run as
 #   cmake -DMODE=record|check -DSAVE_DIR=<game>/save -DKEEP_DIR=<folder> -P savekeep.cmake
-# `record` keeps a copy of every entry of the save folder; where the folder
-# holds nothing, it first lays slot files of its own, so that a run that
-# writes there is caught all the same. `check` fails when an entry changed a
-# byte, went or came, puts the player's entries back as they were either
-# way, and takes its own slot files away again.
+# `record` keeps a copy of every entry of the save folder, or notes that
+# there is none; `check` fails when an entry changed a byte, went or came (or
+# the folder itself came), and puts the player's folder back as it was
+# either way. Nothing is ever laid into the player's folder: a run cut short
+# leaves it as the tests found it.
 cmake_minimum_required(VERSION 3.25)
 
-# The slot files laid into an empty folder: a save, a cleared slot and an
-# empty store room.
-set(samples "1s.ave=43,3,104,1," "2s.ave=777777777" "3s.ave=")
-
 function(list_entries dir out)
-  file(GLOB found LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
-  list(SORT found)
-  set(${out} "${found}" PARENT_SCOPE)
-endfunction()
-
-# The folder holds exactly the sample files, byte for byte.
-function(check_samples dir out)
-  set(names "")
-  set(same TRUE)
-  foreach(sample ${samples})
-    string(FIND "${sample}" "=" at)
-    string(SUBSTRING "${sample}" 0 ${at} name)
-    math(EXPR from "${at} + 1")
-    string(SUBSTRING "${sample}" ${from} -1 bytes)
-    list(APPEND names ${name})
-    if(EXISTS ${dir}/${name} AND NOT IS_DIRECTORY ${dir}/${name})
-      file(READ ${dir}/${name} here)
-      if(NOT here STREQUAL bytes)
-        set(same FALSE)
-      endif()
-    else()
-      set(same FALSE)
-    endif()
-  endforeach()
-  list_entries(${dir} entries)
-  list(SORT names)
-  if(NOT entries STREQUAL names)
-    set(same FALSE)
+  set(found "")
+  if(IS_DIRECTORY ${dir})
+    file(GLOB found LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+    list(SORT found)
   endif()
-  set(${out} ${same} PARENT_SCOPE)
-endfunction()
-
-function(remove_samples dir)
-  foreach(sample ${samples})
-    string(FIND "${sample}" "=" at)
-    string(SUBSTRING "${sample}" 0 ${at} name)
-    file(REMOVE ${dir}/${name})
-  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 if(NOT DEFINED SAVE_DIR OR NOT DEFINED KEEP_DIR)
@@ -58,28 +22,12 @@ if(NOT DEFINED SAVE_DIR OR NOT DEFINED KEEP_DIR)
 endif()
 
 if(MODE STREQUAL "record")
-  # A run cut short before its check left its own files behind: they go
-  # first, unless a player's save has replaced them since.
-  if(EXISTS ${KEEP_DIR}/laid)
-    check_samples(${SAVE_DIR} ours)
-    if(ours)
-      remove_samples(${SAVE_DIR})
-    endif()
-  endif()
   file(REMOVE_RECURSE ${KEEP_DIR})
-  file(MAKE_DIRECTORY ${KEEP_DIR}/entries ${SAVE_DIR})
-  list_entries(${SAVE_DIR} entries)
-  if(NOT entries)
-    foreach(sample ${samples})
-      string(FIND "${sample}" "=" at)
-      string(SUBSTRING "${sample}" 0 ${at} name)
-      math(EXPR from "${at} + 1")
-      string(SUBSTRING "${sample}" ${from} -1 bytes)
-      file(WRITE ${SAVE_DIR}/${name} "${bytes}")
-    endforeach()
-    file(WRITE ${KEEP_DIR}/laid "")
-    list_entries(${SAVE_DIR} entries)
+  file(MAKE_DIRECTORY ${KEEP_DIR}/entries)
+  if(NOT EXISTS ${SAVE_DIR})
+    file(WRITE ${KEEP_DIR}/nofolder "")
   endif()
+  list_entries(${SAVE_DIR} entries)
   foreach(entry ${entries})
     file(COPY ${SAVE_DIR}/${entry} DESTINATION ${KEEP_DIR}/entries)
   endforeach()
@@ -94,6 +42,9 @@ elseif(MODE STREQUAL "check")
   file(READ ${KEEP_DIR}/names before)
   list_entries(${SAVE_DIR} after)
   set(faults "")
+  if(EXISTS ${KEEP_DIR}/nofolder AND EXISTS ${SAVE_DIR})
+    list(APPEND faults "save/ was made")
+  endif()
   foreach(entry ${after})
     if(NOT entry IN_LIST before)
       list(APPEND faults "save/${entry} was added")
@@ -127,8 +78,8 @@ elseif(MODE STREQUAL "check")
       file(COPY ${KEEP_DIR}/entries/${entry} DESTINATION ${SAVE_DIR})
     endforeach()
   endif()
-  if(EXISTS ${KEEP_DIR}/laid)
-    remove_samples(${SAVE_DIR})
+  if(faults AND EXISTS ${KEEP_DIR}/nofolder)
+    file(REMOVE_RECURSE ${SAVE_DIR})
   endif()
   file(REMOVE_RECURSE ${KEEP_DIR})
   if(faults)
