@@ -25,6 +25,9 @@ struct WindowState {
     // The game's screen size: the window's, or in fullscreen the size last
     // asked for, which the picture is drawn at and scaled from.
     int width = 0, height = 0;
+    // The size the game last asked for: a window manager may grant a window
+    // less, but fullscreen shows what the game asked.
+    int askedW = 0, askedH = 0;
     SDL_Rect windowedRect{};     // restored when leaving borderless mode
     bool fullscreen = false;     // the window covers its monitor
     SDL_Rect unfullRect{};       // where a fullscreen window goes back to

@@ -337,8 +337,8 @@ void enterBorderless() {
     SDL_SetWindowBordered(w.window, SDL_FALSE);
     SDL_SetWindowPosition(w.window, m.x, m.y);
     SDL_SetWindowSize(w.window, m.w, m.h);
-    w.width = m.w;
-    w.height = m.h;
+    w.width = w.askedW = m.w;
+    w.height = w.askedH = m.h;
 }
 
 void leaveBorderless() {
@@ -347,8 +347,8 @@ void leaveBorderless() {
     SDL_SetWindowBordered(w.window, (w.configFlags & FLAG_WINDOW_UNDECORATED) ? SDL_FALSE : SDL_TRUE);
     SDL_SetWindowSize(w.window, w.windowedRect.w, w.windowedRect.h);
     SDL_SetWindowPosition(w.window, w.windowedRect.x, w.windowedRect.y);
-    w.width = w.windowedRect.w;
-    w.height = w.windowedRect.h;
+    w.width = w.askedW = w.windowedRect.w;
+    w.height = w.askedH = w.windowedRect.h;
 }
 
 // A display mode of exactly w x h that is not the desktop's own, which
@@ -528,6 +528,8 @@ void InitWindow(int width, int height, const char *title) {
                   "). The game needs OpenGL 3.3; Mesa's software renderer is enough.");
     SDL_GL_MakeCurrent(w.window, w.gl);
     SDL_GL_SetSwapInterval((w.configFlags & FLAG_VSYNC_HINT) ? 1 : 0);
+    w.askedW = width;
+    w.askedH = height;
     SDL_GetWindowSize(w.window, &w.width, &w.height);
     w.state = w.configFlags & ~static_cast<unsigned int>(FLAG_FULLSCREEN_MODE);
     if (borderless) {
@@ -618,6 +620,10 @@ void ToggleFullscreen() {
         uncoverMonitor();
     } else {
         SDL_GetWindowPosition(w.window, &w.unfullRect.x, &w.unfullRect.y);
+        if (w.askedW > 0 && w.askedH > 0) {
+            w.width = w.askedW;
+            w.height = w.askedH;
+        }
         w.fullscreen = true;
         w.state |= FLAG_FULLSCREEN_MODE;
         coverMonitor();
@@ -637,6 +643,8 @@ void ToggleBorderlessWindowed() {
 void SetWindowSize(int width, int height) {
     auto &w = win();
     if (!w.window || width <= 0 || height <= 0) return;
+    w.askedW = width;
+    w.askedH = height;
     if (w.fullscreen) {
         w.width = width;
         w.height = height;

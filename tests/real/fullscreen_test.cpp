@@ -188,6 +188,28 @@ TEST(Fullscreen, EveryShapeIsScaledCentredBetweenBlackBarsAndPointedAtThroughThe
     drawcorners();
     EndDrawing();
     checkshown(shootscreen(), findshown(1024, 768));
+
+    // A window manager that grants the window less than asked (room for a
+    // panel, say) has the window's size; fullscreen shows the size asked.
+    ToggleFullscreen();
+    SDL_Event granted{};
+    granted.type = SDL_WINDOWEVENT;
+    granted.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    granted.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    granted.window.data1 = 1024;
+    granted.window.data2 = 741;
+    SDL_PushEvent(&granted);
+    BeginDrawing();
+    EndDrawing();
+    EXPECT_EQ(GetScreenHeight(), 741);
+    ToggleFullscreen();
+    EXPECT_EQ(GetScreenWidth(), 1024);
+    EXPECT_EQ(GetScreenHeight(), 768);
+    BeginDrawing();
+    ClearBackground(BLACK);
+    drawcorners();
+    EndDrawing();
+    checkshown(shootscreen(), findshown(1024, 768));
     CloseWindow();
 }
 
