@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace rlsdl::gpu {
 
 namespace {
 
 std::unordered_map<GLuint, xtexinfo> g_infos;
+// Textures filtered other than by nearest texel: kept apart from their
+// blocks, which a picture still loading is given only later.
+std::unordered_set<GLuint> g_linear;
 
 // The last texture asked about: a pass asks about the same one many times.
 GLuint g_lastId = 0;
@@ -59,20 +63,35 @@ void forgetAllTexInfo() {
     g_lastId = 0;
     g_last = nullptr;
     g_infos.clear();
+    g_linear.clear();
 }
 
+// Nothing is known of its blocks from now on, which holds whatever its
+// filter; a texture made again under the name is filtered by nearest texel.
 void forgetTexInfo(GLuint id) {
     g_lastId = 0;
     g_last = nullptr;
     g_infos.erase(id);
+    g_linear.erase(id);
 }
+
+void noteTexFilter(GLuint id, bool linear) {
+    g_lastId = 0;
+    g_last = nullptr;
+    if (linear)
+        g_linear.insert(id);
+    else
+        g_linear.erase(id);
+}
+
+bool texLinear(GLuint id) { return !g_linear.empty() && g_linear.count(id) != 0; }
 
 namespace {
 
 const xtexinfo *find(GLuint id) {
     if (id != g_lastId) {
         const auto it = g_infos.find(id);
-        g_last = it == g_infos.end() ? nullptr : &it->second;
+        g_last = it == g_infos.end() || texLinear(id) ? nullptr : &it->second;
         g_lastId = id;
     }
     return g_last;
