@@ -124,9 +124,13 @@ xregion texRegionUV(GLuint id, float u0, float v0, float u1, float v1) {
     if (!t) return {};
     // Sampled at pixel centres, a quad reads texels strictly inside its span;
     // the slack keeps a span ending on a texel edge from taking the next one.
+    // Past the edges the edge texels are read: the span is held to a texel
+    // beyond them, so that it converts to int however far it reaches.
+    if (std::isnan(u0) || std::isnan(u1) || std::isnan(v0) || std::isnan(v1)) return {};
     const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    const float x0 = std::min(u0, u1) * w, x1 = std::max(u0, u1) * w;
-    const float y0 = std::min(v0, v1) * h, y1 = std::max(v0, v1) * h;
+    auto held = [](float x, float edge) { return std::clamp(x, -1.0f, edge + 1.0f); };
+    const float x0 = held(std::min(u0, u1) * w, w), x1 = held(std::max(u0, u1) * w, w);
+    const float y0 = held(std::min(v0, v1) * h, h), y1 = held(std::max(v0, v1) * h, h);
     const int tx0 = static_cast<int>(std::floor(x0 + 1e-3f)), ty0 = static_cast<int>(std::floor(y0 + 1e-3f));
     const int tx1 = std::max(tx0 + 1, static_cast<int>(std::ceil(x1 - 1e-3f)));
     const int ty1 = std::max(ty0 + 1, static_cast<int>(std::ceil(y1 - 1e-3f)));

@@ -196,6 +196,17 @@ const xcase kCases[] = {
          EndTextureMode();
          show(s.rt, s.glow);
      }},
+    {"texture coordinates past the range of int",
+     // Past the texture's right edge its white edge texels are read.
+     [](xscene &s, int f) {
+         ClearBackground(BLACK);
+         BeginTextureMode(s.rt);
+         ClearBackground(BLACK);
+         DrawTexturePro(s.split, {0, 0, 3e9f, 8}, {100, 60, 320, 160}, {0, 0}, 0, WHITE);
+         mover(f);
+         EndTextureMode();
+         show(s.rt, s.glow);
+     }},
     {"passes not kept for two frames",
      // `other` is drawn at the first frame and again while passes are not
      // kept; `rt` shows it, drawn only while they are.
