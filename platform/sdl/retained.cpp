@@ -91,18 +91,35 @@ uint64_t hashBytes(const void *data, size_t n, uint64_t h) {
     return mix(h, tail ^ n);
 }
 
+// What an item's texture and program put in its hash, looked up once for
+// each run of items that share them, as most of a pass's items do.
+struct xkeys {
+    bool anyTexture = false, anyProgram = false;
+    GLuint texture = 0, program = 0;
+    uint64_t textureKey = 0, programKey = 0;
+};
+
 // Everything that decides an item's pixels, given the pixels under it.
-uint64_t itemHash(const xpass &pass, const xitem &it) {
+uint64_t itemHash(const xpass &pass, const xitem &it, xkeys &keys) {
     if (it.clear) {
         uint32_t c;
         std::memcpy(&c, &it.colour, 4);
         return mix(0xC1EA2, c);
     }
-    uint64_t h = mix(it.texture, textureVersion(it.texture));
-    const auto p = g_r.programs.find(it.program);
-    h = mix(h, (static_cast<uint64_t>(it.program) << 32) | (p == g_r.programs.end() ? 0u : p->second.version));
-    const auto lives = g_programLives.find(it.program);
-    if (lives != g_programLives.end()) h = mix(h, lives->second);
+    if (!keys.anyTexture || keys.texture != it.texture) {
+        keys.anyTexture = true;
+        keys.texture = it.texture;
+        keys.textureKey = mix(it.texture, textureVersion(it.texture));
+    }
+    if (!keys.anyProgram || keys.program != it.program) {
+        keys.anyProgram = true;
+        keys.program = it.program;
+        const auto p = g_r.programs.find(it.program);
+        keys.programKey = (static_cast<uint64_t>(it.program) << 32) | (p == g_r.programs.end() ? 0u : p->second.version);
+        const auto lives = g_programLives.find(it.program);
+        if (lives != g_programLives.end()) keys.programKey = mix(keys.programKey, lives->second);
+    }
+    uint64_t h = mix(keys.textureKey, keys.programKey);
     h = mix(h, pass.matrices[it.matrix].hash);
     return hashBytes(&pass.verts[it.first], 4 * sizeof(Vertex), h);
 }
@@ -461,8 +478,9 @@ void drawKept() {
     std::vector<uint64_t> hashes(n);
     std::vector<uint64_t> rolling(n + 1);
     rolling[0] = 0x5EED;
+    xkeys keys;
     for (size_t i = 0; i < n; i++) {
-        hashes[i] = itemHash(pass, pass.items[i]);
+        hashes[i] = itemHash(pass, pass.items[i], keys);
         rolling[i + 1] = mix(rolling[i], hashes[i]);
     }
     // The snapshot holds what the target held after items that began with a
