@@ -8,6 +8,7 @@
 
 #include "retained.h"
 #include "sdl/rl_sdl.h"
+#include "texinfo.h"
 
 namespace rlsdl::gpu {
 
@@ -612,6 +613,11 @@ void cellQuad(GLuint texture, int x0, int y0, int x1, int y1, int w, int h) {
 
 bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float u1, float v1, Color c) {
     if (recording() || g_r.targetFbo != 0 || !isWhite(c)) return false;
+    // The pass writes its pixels as if over a black screen: only the held
+    // clear of a screen nothing is drawn on yet says the screen is one.
+    if (!g_r.screenClearHeld || g_r.screenClear.r != 0 || g_r.screenClear.g != 0 || g_r.screenClear.b != 0) return false;
+    // Filtered, a cut quad may blend texels across the cut.
+    if (texLinear(texture)) return false;
     const int w = g_r.targetW, h = g_r.targetH;
     if (!wholeFlipped(p, u0, v0, u1, v1, static_cast<float>(w), static_cast<float>(h))) return false;
     const xpassinfo *info = passInfo(texture);
@@ -669,8 +675,14 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
 void forgetComposite(GLuint program) {
     g_quiet.erase(program);
     // The kept picture was drawn by some program, perhaps this one, whose
-    // name may come back with other code.
+    // name may come back with other code; and so may the passes'.
     dropCache();
+    forgetRetainedProgram(program);
+}
+
+void forgetCompositePicture() {
+    dropCache();
+    g_mask.cellHash.clear();
 }
 
 void shutdownComposite() {

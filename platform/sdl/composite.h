@@ -22,6 +22,9 @@ namespace rlsdl::gpu {
 bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float u1, float v1, Color c);
 // A shader's uniforms changed or it went: what was found of it is void.
 void forgetComposite(GLuint program);
+// The kept picture of the last frames, and what was measured of the
+// pictures before, are forgotten.
+void forgetCompositePicture();
 // The window closes: everything made for these passes goes with it.
 void shutdownComposite();
 

@@ -851,6 +851,7 @@ void SetTextureFilter(Texture2D texture, int filter) {
     if (g_r.texture == texture.id) flush();
     bindTexture(texture.id);
     GLint f = filter == TEXTURE_FILTER_POINT ? GL_NEAREST : GL_LINEAR;
+    noteTexFilter(texture.id, f == GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "composite.h"
 #include "sdl/rl_sdl.h"
 #include "texinfo.h"
 
@@ -63,6 +64,9 @@ xpass g_pass;
 xsnapshot g_snapshot;
 xhistory g_history;
 std::unordered_map<GLuint, uint32_t> g_textureVersions;
+// Per program name, how many programs of that name have gone: a driver may
+// give the name to a new program, whose uniforms count again from 0.
+std::unordered_map<GLuint, uint32_t> g_programLives;
 std::unordered_map<GLuint, std::unique_ptr<xpassinfo>> g_infos;
 
 // ------------------------------------------------------------------ hashing
@@ -87,16 +91,35 @@ uint64_t hashBytes(const void *data, size_t n, uint64_t h) {
     return mix(h, tail ^ n);
 }
 
+// What an item's texture and program put in its hash, looked up once for
+// each run of items that share them, as most of a pass's items do.
+struct xkeys {
+    bool anyTexture = false, anyProgram = false;
+    GLuint texture = 0, program = 0;
+    uint64_t textureKey = 0, programKey = 0;
+};
+
 // Everything that decides an item's pixels, given the pixels under it.
-uint64_t itemHash(const xpass &pass, const xitem &it) {
+uint64_t itemHash(const xpass &pass, const xitem &it, xkeys &keys) {
     if (it.clear) {
         uint32_t c;
         std::memcpy(&c, &it.colour, 4);
         return mix(0xC1EA2, c);
     }
-    uint64_t h = mix(it.texture, textureVersion(it.texture));
-    const auto p = g_r.programs.find(it.program);
-    h = mix(h, (static_cast<uint64_t>(it.program) << 32) | (p == g_r.programs.end() ? 0u : p->second.version));
+    if (!keys.anyTexture || keys.texture != it.texture) {
+        keys.anyTexture = true;
+        keys.texture = it.texture;
+        keys.textureKey = mix(it.texture, textureVersion(it.texture));
+    }
+    if (!keys.anyProgram || keys.program != it.program) {
+        keys.anyProgram = true;
+        keys.program = it.program;
+        const auto p = g_r.programs.find(it.program);
+        keys.programKey = (static_cast<uint64_t>(it.program) << 32) | (p == g_r.programs.end() ? 0u : p->second.version);
+        const auto lives = g_programLives.find(it.program);
+        if (lives != g_programLives.end()) keys.programKey = mix(keys.programKey, lives->second);
+    }
+    uint64_t h = mix(keys.textureKey, keys.programKey);
     h = mix(h, pass.matrices[it.matrix].hash);
     return hashBytes(&pass.verts[it.first], 4 * sizeof(Vertex), h);
 }
@@ -218,7 +241,10 @@ void drawAsRecorded() {
     info.known = false;
 }
 
-// Where a quad lands in the target's pixels: its corners' bounding box.
+// Where a quad lands in the target's pixels: its corners' bounding box,
+// held to a few pixels past the target's edges so that it converts to int
+// however far out the quad reaches (a quad whose corners are not numbers
+// may land anywhere).
 struct xbounds {
     float x0, y0, x1, y1;
 };
@@ -229,12 +255,14 @@ xbounds quadBounds(const xpass &pass, const xitem &it) {
     for (int k = 0; k < 4; k++) {
         const Vertex &v = pass.verts[it.first + k];
         const float x = m.a * v.x + m.c * v.y + m.tx, y = m.b * v.x + m.d * v.y + m.ty;
+        if (std::isnan(x) || std::isnan(y)) return {-2.0f, -2.0f, pass.w + 2.0f, pass.h + 2.0f};
         b.x0 = std::min(b.x0, x);
         b.x1 = std::max(b.x1, x);
         b.y0 = std::min(b.y0, y);
         b.y1 = std::max(b.y1, y);
     }
-    return b;
+    const float w = static_cast<float>(pass.w) + 2.0f, h = static_cast<float>(pass.h) + 2.0f;
+    return {std::clamp(b.x0, -2.0f, w), std::clamp(b.y0, -2.0f, h), std::clamp(b.x1, -2.0f, w), std::clamp(b.y1, -2.0f, h)};
 }
 
 // What the texels a quad samples may hold.
@@ -268,6 +296,8 @@ double itemsArea(const xpass &pass, size_t from, size_t to) {
     return area;
 }
 
+bool beginsWithClear(const xpass &pass) { return !pass.items.empty() && pass.items[0].clear; }
+
 // The cells of the pass info: what was drawn over each, in order, and the
 // brightest any of its pixels can be. A quad blends its colour c (texel
 // times tint) over the pixel's d with a weight w that is at most its tint's
@@ -275,9 +305,17 @@ double itemsArea(const xpass &pass, size_t from, size_t to) {
 // brightest channel by at most that weight, and by one more for the rounding
 // unless every weight is exactly 0 or 1 (opaque tint, no partly transparent
 // texel), when the pixel becomes c or stays d.
+//
+// Only a pass that begins with a clear says all of what the target holds,
+// and only the renderer's own program draws a quad within its corners and
+// no brighter than its texels times its tint: any other pass leaves nothing
+// known, and the full-screen pass draws it whole.
 void notePassInfo(const xpass &pass, const std::vector<uint64_t> &hashes) {
     xpassinfo &info = infoFor(pass.colour);
-    info.known = true;
+    info.known = beginsWithClear(pass);
+    for (size_t i = 0; i < pass.items.size() && info.known; i++)
+        info.known = pass.items[i].clear || pass.items[i].program == g_r.defaultProgram;
+    if (!info.known) return;
     info.w = pass.w;
     info.h = pass.h;
     info.cols = (pass.w + kCell - 1) / kCell;
@@ -350,6 +388,7 @@ struct xtouched {
         int16_t x0, y0, x1, y1;
     };
     int cols = 0, rows = 0;
+    bool all = false;            // the whole target
     std::vector<uint8_t> count;  // kFull: the whole cell
     std::vector<xslot> slots;
     static constexpr uint8_t kFull = 255;
@@ -359,6 +398,7 @@ struct xtouched {
         rows = (h + kSide - 1) / kSide;
         count.assign(static_cast<size_t>(cols) * rows, 0);
         slots.resize(count.size() * kSlots);
+        all = false;
     }
     void add(const xpixrect &r) {
         for (int cy = r.y0 / kSide; cy <= r.y1 / kSide; cy++)
@@ -374,6 +414,7 @@ struct xtouched {
             }
     }
     bool anyIn(const xpixrect &r) const {
+        if (all) return true;
         for (int cy = r.y0 / kSide; cy <= r.y1 / kSide; cy++)
             for (int cx = r.x0 / kSide; cx <= r.x1 / kSide; cx++) {
                 const size_t at = static_cast<size_t>(cy) * cols + cx;
@@ -389,7 +430,10 @@ struct xtouched {
 
 // The quads that would change nothing: opaque black over pixels still black
 // from the clear, cut from texels that are either opaque or clear (a tile's
-// black under-layer, where nothing lies under it yet).
+// black under-layer, where nothing lies under it yet), drawn by the
+// renderer's own program. Another program may draw a quad in any colour, and
+// anywhere if it moves the corners itself: it is drawn, and taken to touch
+// the whole target.
 std::vector<uint8_t> findNoOps(const xpass &pass) {
     std::vector<uint8_t> skip(pass.items.size(), 0);
     static xtouched touched;
@@ -400,6 +444,10 @@ std::vector<uint8_t> findNoOps(const xpass &pass) {
         if (it.clear) {
             cleanBlack = it.colour.r == 0 && it.colour.g == 0 && it.colour.b == 0 && it.colour.a == 255;
             touched.reset(pass.w, pass.h);
+            continue;
+        }
+        if (it.program != g_r.defaultProgram) {
+            touched.all = true;
             continue;
         }
         const xpixrect r = possiblePixels(pass, it);
@@ -430,19 +478,24 @@ void drawKept() {
     std::vector<uint64_t> hashes(n);
     std::vector<uint64_t> rolling(n + 1);
     rolling[0] = 0x5EED;
+    xkeys keys;
     for (size_t i = 0; i < n; i++) {
-        hashes[i] = itemHash(pass, pass.items[i]);
+        hashes[i] = itemHash(pass, pass.items[i], keys);
         rolling[i + 1] = mix(rolling[i], hashes[i]);
     }
+    // The snapshot holds what the target held after items that began with a
+    // clear; a pass that does not begin with one draws over whatever the
+    // target holds now, which no snapshot is a copy of.
+    const bool fromClear = beginsWithClear(pass);
     const bool sameTarget = g_history.colour == pass.colour && g_history.w == pass.w && g_history.h == pass.h;
     size_t common = 0;
-    if (sameTarget)
+    if (sameTarget && fromClear)
         while (common < n && common < g_history.hashes.size() && hashes[common] == g_history.hashes[common]) common++;
 
     xsnapshot &snap = g_snapshot;
     const bool snapFits = snap.texture && snap.colour == pass.colour && snap.w == pass.w && snap.h == pass.h;
     size_t from = 0;
-    if (snapFits && snap.length <= n && rolling[snap.length] == snap.prefix) from = snap.length;
+    if (fromClear && snapFits && snap.length <= n && rolling[snap.length] == snap.prefix) from = snap.length;
     // A new snapshot where this pass parts from the last one, when it spares
     // at least an eighth of the target's pixels more than the one held.
     size_t take = 0;
@@ -469,10 +522,13 @@ void drawKept() {
     }
     restoreState(s);
 
+    notePassInfo(pass, hashes);
+    // A pass that does not begin with a clear leaves the history of the last
+    // one that did, which the next such pass may share a beginning with.
+    if (!fromClear) return;
     g_history.colour = pass.colour;
     g_history.w = pass.w;
     g_history.h = pass.h;
-    notePassInfo(pass, hashes);
     g_history.hashes = std::move(hashes);
 }
 
@@ -490,7 +546,10 @@ bool recording() { return g_recording; }
 void beginRetained(GLuint colour, int w, int h) {
     if (g_recording) interruptRetained();
     if (!g_keep) {
+        // Drawn as it comes: a pass that samples the target later is not
+        // the pass that sampled it before.
         forgetRetained(colour);
+        touchTexture(colour);
         return;
     }
     resetPass();
@@ -548,6 +607,14 @@ void forgetRetained(GLuint texture) {
     if (g_history.colour == texture) g_history = xhistory{};
 }
 
+void forgetRetainedProgram(GLuint program) { g_programLives[program]++; }
+
+void forgetAllRetained() {
+    dropSnapshot();
+    g_history = xhistory{};
+    g_infos.clear();
+}
+
 void shutdownRetained() {
     g_recording = false;
     resetPass();
@@ -555,6 +622,7 @@ void shutdownRetained() {
     g_history = xhistory{};
     g_infos.clear();
     g_textureVersions.clear();
+    g_programLives.clear();
 }
 
 uint32_t textureVersion(GLuint id) {
@@ -574,4 +642,10 @@ const xpassinfo *passInfo(GLuint colour) {
 void rlsdl::keepPasses(bool on) {
     gpu::interruptRetained();
     gpu::g_keep = on;
+    // Nothing kept before is trusted after: while passes go as they come,
+    // their targets change unseen.
+    if (!on) {
+        gpu::forgetAllRetained();
+        gpu::forgetCompositePicture();
+    }
 }

@@ -32,6 +32,11 @@ void endRetained();
 void interruptRetained();
 // A texture goes: whatever was kept of passes into it is forgotten.
 void forgetRetained(GLuint texture);
+// A program goes: its name may come back for another, whose draws are not
+// the same draws.
+void forgetRetainedProgram(GLuint program);
+// Everything kept of every target is forgotten.
+void forgetAllRetained();
 // The window closes: everything kept goes with it.
 void shutdownRetained();
 

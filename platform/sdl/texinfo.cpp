@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace rlsdl::gpu {
 
 namespace {
 
 std::unordered_map<GLuint, xtexinfo> g_infos;
+// Textures filtered other than by nearest texel: kept apart from their
+// blocks, which a picture still loading is given only later.
+std::unordered_set<GLuint> g_linear;
 
 // The last texture asked about: a pass asks about the same one many times.
 GLuint g_lastId = 0;
@@ -59,20 +63,35 @@ void forgetAllTexInfo() {
     g_lastId = 0;
     g_last = nullptr;
     g_infos.clear();
+    g_linear.clear();
 }
 
+// Nothing is known of its blocks from now on, which holds whatever its
+// filter; a texture made again under the name is filtered by nearest texel.
 void forgetTexInfo(GLuint id) {
     g_lastId = 0;
     g_last = nullptr;
     g_infos.erase(id);
+    g_linear.erase(id);
 }
+
+void noteTexFilter(GLuint id, bool linear) {
+    g_lastId = 0;
+    g_last = nullptr;
+    if (linear)
+        g_linear.insert(id);
+    else
+        g_linear.erase(id);
+}
+
+bool texLinear(GLuint id) { return !g_linear.empty() && g_linear.count(id) != 0; }
 
 namespace {
 
 const xtexinfo *find(GLuint id) {
     if (id != g_lastId) {
         const auto it = g_infos.find(id);
-        g_last = it == g_infos.end() ? nullptr : &it->second;
+        g_last = it == g_infos.end() || texLinear(id) ? nullptr : &it->second;
         g_lastId = id;
     }
     return g_last;
@@ -105,9 +124,13 @@ xregion texRegionUV(GLuint id, float u0, float v0, float u1, float v1) {
     if (!t) return {};
     // Sampled at pixel centres, a quad reads texels strictly inside its span;
     // the slack keeps a span ending on a texel edge from taking the next one.
+    // Past the edges the edge texels are read: the span is held to a texel
+    // beyond them, so that it converts to int however far it reaches.
+    if (std::isnan(u0) || std::isnan(u1) || std::isnan(v0) || std::isnan(v1)) return {};
     const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    const float x0 = std::min(u0, u1) * w, x1 = std::max(u0, u1) * w;
-    const float y0 = std::min(v0, v1) * h, y1 = std::max(v0, v1) * h;
+    auto held = [](float x, float edge) { return std::clamp(x, -1.0f, edge + 1.0f); };
+    const float x0 = held(std::min(u0, u1) * w, w), x1 = held(std::max(u0, u1) * w, w);
+    const float y0 = held(std::min(v0, v1) * h, h), y1 = held(std::max(v0, v1) * h, h);
     const int tx0 = static_cast<int>(std::floor(x0 + 1e-3f)), ty0 = static_cast<int>(std::floor(y0 + 1e-3f));
     const int tx1 = std::max(tx0 + 1, static_cast<int>(std::ceil(x1 - 1e-3f)));
     const int ty1 = std::max(ty0 + 1, static_cast<int>(std::ceil(y1 - 1e-3f)));

@@ -29,6 +29,11 @@ void noteTexInfo(GLuint id, xtexinfo info);
 void forgetTexInfo(GLuint id);
 // The window closes with every texture.
 void forgetAllTexInfo();
+// Texture `id` is sampled with bilinear filtering (or not): a quad's texels
+// near its edges blend in texels outside its span, so nothing is known of
+// what it samples.
+void noteTexFilter(GLuint id, bool linear);
+bool texLinear(GLuint id);
 
 // What the texels a quad with texture coordinates spanning [u0, u1] x
 // [v0, v1] samples from texture `id` may hold, as far as known: the
