@@ -15,14 +15,6 @@
 
 namespace {
 
-const char *kHead = R"(#version 330
-in vec2 fragTexCoord;
-in vec4 fragColor;
-uniform sampler2D texture0;
-uniform vec4 colDiffuse;
-out vec4 finalColor;
-)";
-
 // Brightens near texels above a threshold, as the game's bloom does.
 const std::string kNearGlow = std::string(kHead) + R"(
 uniform float gain;

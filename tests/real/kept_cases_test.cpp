@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kW = RealWindow::kW, kH = RealWindow::kH;
 
-const char *kHead = R"(#version 330
-in vec2 fragTexCoord;
-in vec4 fragColor;
-uniform sampler2D texture0;
-uniform vec4 colDiffuse;
-out vec4 finalColor;
-)";
-
 // Brightens near texels brighter than half, as a bloom does.
 const std::string kGlow = std::string(kHead) + R"(
 vec3 bright(vec2 uv) { vec3 c = texture(texture0, uv).rgb; return c * step(0.5, max(c.r, max(c.g, c.b))); }
@@ -88,6 +80,18 @@ void show(RenderTexture2D rt, Shader shader) {
 
 // Something that moves every frame, so that no two frames are the same.
 void mover(int f) { DrawRectangle(30 + f * 23, 300, 16, 16, Color{250, 240, 90, 255}); }
+
+// The frame most cases draw, as the game does: a black screen, `draw` and the
+// mover in a pass into `rt` that begins with a black clear, shown through the glow.
+void inworld(xscene &s, int f, const std::function<void()> &draw) {
+    ClearBackground(BLACK);
+    BeginTextureMode(s.rt);
+    ClearBackground(BLACK);
+    draw();
+    mover(f);
+    EndTextureMode();
+    show(s.rt, s.glow);
+}
 
 struct xcase {
     const char *name;
@@ -151,61 +155,39 @@ const xcase kCases[] = {
      }},
     {"a black quad through a shader that ignores its colour",
      [](xscene &s, int f) {
-         ClearBackground(BLACK);
-         BeginTextureMode(s.rt);
-         ClearBackground(BLACK);
-         BeginShaderMode(s.inner);
-         DrawRectangle(100, 100, 200, 100, BLACK);
-         EndShaderMode();
-         mover(f);
-         EndTextureMode();
-         show(s.rt, s.glow);
+         inworld(s, f, [&] {
+             BeginShaderMode(s.inner);
+             DrawRectangle(100, 100, 200, 100, BLACK);
+             EndShaderMode();
+         });
      }},
     {"a dark quad drawn bright by a shader",
      [](xscene &s, int f) {
-         ClearBackground(BLACK);
-         BeginTextureMode(s.rt);
-         ClearBackground(BLACK);
-         BeginShaderMode(s.inner);
-         DrawRectangle(100, 100, 200, 100, Color{30, 30, 30, 255});
-         EndShaderMode();
-         mover(f);
-         EndTextureMode();
-         show(s.rt, s.glow);
+         inworld(s, f, [&] {
+             BeginShaderMode(s.inner);
+             DrawRectangle(100, 100, 200, 100, Color{30, 30, 30, 255});
+             EndShaderMode();
+         });
      },
      kBrighten},
     {"bilinear filtering",
      [](xscene &s, int f) {
          if (f == 0) SetTextureFilter(s.split, TEXTURE_FILTER_BILINEAR);
-         ClearBackground(BLACK);
-         BeginTextureMode(s.rt);
-         ClearBackground(BLACK);
-         DrawTexturePro(s.split, {0, 0, 8, 8}, {100, 60, 320, 160}, {0, 0}, 0, WHITE);
-         mover(f);
-         EndTextureMode();
-         show(s.rt, s.glow);
+         inworld(s, f, [&] { DrawTexturePro(s.split, {0, 0, 8, 8}, {100, 60, 320, 160}, {0, 0}, 0, WHITE); });
      }},
     {"coordinates past the range of int",
      [](xscene &s, int f) {
-         ClearBackground(BLACK);
-         BeginTextureMode(s.rt);
-         ClearBackground(BLACK);
-         DrawRectangleRec({-3e9f, -3e9f, 6e9f, 6e9f}, Color{200, 200, 60, 255});
-         DrawRectangleRec({3e9f, 10, 1e9f, 10}, WHITE);  // wholly off the target
-         mover(f);
-         EndTextureMode();
-         show(s.rt, s.glow);
+         inworld(s, f, [&] {
+             DrawRectangleRec({-3e9f, -3e9f, 6e9f, 6e9f}, Color{200, 200, 60, 255});
+             DrawRectangleRec({3e9f, 10, 1e9f, 10}, WHITE);  // wholly off the target
+         });
      }},
     {"texture coordinates past the range of int",
      // Past the texture's right edge its white edge texels are read.
      [](xscene &s, int f) {
-         ClearBackground(BLACK);
-         BeginTextureMode(s.rt);
-         ClearBackground(BLACK);
-         DrawTexturePro(s.split, {0, 0, 3e9f, 8}, {100, 60, 320, 160}, {0, 0}, 0, WHITE);
-         mover(f);
-         EndTextureMode();
-         show(s.rt, s.glow);
+         inworld(s, f, [&] {
+             DrawTexturePro(s.split, {0, 0, 3e9f, 8}, {100, 60, 320, 160}, {0, 0}, 0, WHITE);
+         });
      }},
     {"passes not kept for two frames",
      // `other` is drawn at the first frame and again while passes are not
