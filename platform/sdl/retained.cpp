@@ -618,9 +618,7 @@ void forgetAllRetained() {
 void shutdownRetained() {
     g_recording = false;
     resetPass();
-    dropSnapshot();
-    g_history = xhistory{};
-    g_infos.clear();
+    forgetAllRetained();
     g_textureVersions.clear();
     g_programLives.clear();
 }

@@ -192,20 +192,54 @@ void releaseTaps() {
     g_taps = xtaps{};
 }
 
-// Window points to the game's screen, through where its picture lies; in
-// fullscreen a pointer over a bar stays on the picture's edge, as the
-// player cannot point past the screen.
+// The window's drawable in pixels; the screen's size before it opens.
+SDL_Point drawableSize() {
+    SDL_Point d{win().width, win().height};
+    if (win().window) SDL_GL_GetDrawableSize(win().window, &d.x, &d.y);
+    return d;
+}
+
+// Where the game's screen lies in a drawable of dw x dh pixels, from its
+// top-left corner: all of it, or at another shape the largest rectangle of
+// the screen's shape, centred.
+SDL_Rect pictureIn(int dw, int dh) {
+    const auto &w = win();
+    if (w.width <= 0 || w.height <= 0 || static_cast<long>(dw) * w.height == static_cast<long>(dh) * w.width)
+        return {0, 0, dw, dh};
+    const double scale = std::min(static_cast<double>(dw) / w.width, static_cast<double>(dh) / w.height);
+    const int pw = std::min(dw, static_cast<int>(std::lround(w.width * scale)));
+    const int ph = std::min(dh, static_cast<int>(std::lround(w.height * scale)));
+    return {(dw - pw) / 2, (dh - ph) / 2, pw, ph};
+}
+
+// How window points map to the game's screen: points to drawable pixels,
+// then through where the screen's picture lies in them. Empty (`ok` false)
+// while the window has no size.
+struct xpointmap {
+    bool ok = false;
+    float toPixelsX = 1, toPixelsY = 1;
+    SDL_Rect picture{};
+};
+
+xpointmap findpointmap() {
+    const auto &w = win();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w.window, &ww, &wh);
+    const SDL_Point d = drawableSize();
+    if (ww <= 0 || wh <= 0 || d.x <= 0 || d.y <= 0 || w.width <= 0 || w.height <= 0) return {};
+    return {true, static_cast<float>(d.x) / static_cast<float>(ww), static_cast<float>(d.y) / static_cast<float>(wh),
+            pictureIn(d.x, d.y)};
+}
+
+// Window points to the game's screen; in fullscreen a pointer over a bar
+// stays on the picture's edge, as the player cannot point past the screen.
 Vector2 windowToScreen(float x, float y) {
     const auto &w = win();
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(w.window, &ww, &wh);
-    SDL_GL_GetDrawableSize(w.window, &dw, &dh);
-    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return {x, y};
-    const SDL_Rect p = rlsdl::screenPicture();
-    const float px = x * static_cast<float>(dw) / static_cast<float>(ww);
-    const float py = y * static_cast<float>(dh) / static_cast<float>(wh);
-    Vector2 s{(px - static_cast<float>(p.x)) * static_cast<float>(w.width) / static_cast<float>(p.w),
-              (py - static_cast<float>(p.y)) * static_cast<float>(w.height) / static_cast<float>(p.h)};
+    const xpointmap m = findpointmap();
+    if (!m.ok) return {x, y};
+    const SDL_Rect &p = m.picture;
+    Vector2 s{(x * m.toPixelsX - static_cast<float>(p.x)) * static_cast<float>(w.width) / static_cast<float>(p.w),
+              (y * m.toPixelsY - static_cast<float>(p.y)) * static_cast<float>(w.height) / static_cast<float>(p.h)};
     if (w.fullscreen) {
         s.x = std::clamp(s.x, 0.0f, static_cast<float>(w.width - 1));
         s.y = std::clamp(s.y, 0.0f, static_cast<float>(w.height - 1));
@@ -215,14 +249,12 @@ Vector2 windowToScreen(float x, float y) {
 
 Vector2 screenToWindow(float x, float y) {
     const auto &w = win();
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(w.window, &ww, &wh);
-    SDL_GL_GetDrawableSize(w.window, &dw, &dh);
-    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0 || w.width <= 0 || w.height <= 0) return {x, y};
-    const SDL_Rect p = rlsdl::screenPicture();
+    const xpointmap m = findpointmap();
+    if (!m.ok) return {x, y};
+    const SDL_Rect &p = m.picture;
     const float px = static_cast<float>(p.x) + x * static_cast<float>(p.w) / static_cast<float>(w.width);
     const float py = static_cast<float>(p.y) + y * static_cast<float>(p.h) / static_cast<float>(w.height);
-    return {px * static_cast<float>(ww) / static_cast<float>(dw), py * static_cast<float>(wh) / static_cast<float>(dh)};
+    return {px / m.toPixelsX, py / m.toPixelsY};
 }
 
 void pointerAt(int x, int y) {
@@ -407,9 +439,9 @@ void uncoverMonitor() {
 // Bars around a picture of another shape are black whatever the frame
 // cleared the screen with: only the picture is the game's.
 void clearBars() {
-    int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(win().window, &dw, &dh);
-    const SDL_Rect p = rlsdl::screenPicture();
+    const SDL_Point d = drawableSize();
+    const int dw = d.x, dh = d.y;
+    const SDL_Rect p = pictureIn(dw, dh);
     if (p.x == 0 && p.y == 0 && p.w == dw && p.h == dh) return;
     const SDL_Rect bars[4] = {{0, 0, p.x, dh},
                               {p.x + p.w, 0, dw - p.x - p.w, dh},
@@ -673,25 +705,11 @@ void SetWindowTitle(const char *title) {
 }
 int GetScreenWidth() { return win().width; }
 int GetScreenHeight() { return win().height; }
-int GetRenderWidth() {
-    int w = win().width, h = 0;
-    if (win().window) SDL_GL_GetDrawableSize(win().window, &w, &h);
-    return w;
-}
-int GetRenderHeight() {
-    int w = 0, h = win().height;
-    if (win().window) SDL_GL_GetDrawableSize(win().window, &w, &h);
-    return h;
-}
+int GetRenderWidth() { return drawableSize().x; }
+int GetRenderHeight() { return drawableSize().y; }
 SDL_Rect rlsdl::screenPicture() {
-    const auto &w = win();
-    const int dw = GetRenderWidth(), dh = GetRenderHeight();
-    if (w.width <= 0 || w.height <= 0 || static_cast<long>(dw) * w.height == static_cast<long>(dh) * w.width)
-        return {0, 0, dw, dh};
-    const double scale = std::min(static_cast<double>(dw) / w.width, static_cast<double>(dh) / w.height);
-    const int pw = std::min(dw, static_cast<int>(std::lround(w.width * scale)));
-    const int ph = std::min(dh, static_cast<int>(std::lround(w.height * scale)));
-    return {(dw - pw) / 2, (dh - ph) / 2, pw, ph};
+    const SDL_Point d = drawableSize();
+    return pictureIn(d.x, d.y);
 }
 
 int GetMonitorCount() { return std::max(1, SDL_GetNumVideoDisplays()); }

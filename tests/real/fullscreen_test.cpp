@@ -90,6 +90,15 @@ void checkshown(const xshot &shot, const xshown &p) {
     EXPECT_EQ(lit, 0) << "pixels lit in the bars";
 }
 
+// A black frame with the corner squares, shown where `p` says.
+void checkcorners(const xshown &p) {
+    BeginDrawing();
+    ClearBackground(BLACK);
+    drawcorners();
+    EndDrawing();
+    checkshown(shootscreen(), p);
+}
+
 void pushpointer(int x, int y, Uint32 type = SDL_MOUSEMOTION) {
     SDL_Event e{};
     e.type = type;
@@ -183,11 +192,7 @@ TEST(Fullscreen, EveryShapeIsScaledCentredBetweenBlackBarsAndPointedAtThroughThe
     ToggleFullscreen();
     EXPECT_TRUE(IsWindowFullscreen());
     EXPECT_EQ(GetScreenWidth(), 1024);
-    BeginDrawing();
-    ClearBackground(BLACK);
-    drawcorners();
-    EndDrawing();
-    checkshown(shootscreen(), findshown(1024, 768));
+    checkcorners(findshown(1024, 768));
 
     // A window manager that grants the window less than asked (room for a
     // panel, say) has the window's size; fullscreen shows the size asked.
@@ -205,11 +210,7 @@ TEST(Fullscreen, EveryShapeIsScaledCentredBetweenBlackBarsAndPointedAtThroughThe
     ToggleFullscreen();
     EXPECT_EQ(GetScreenWidth(), 1024);
     EXPECT_EQ(GetScreenHeight(), 768);
-    BeginDrawing();
-    ClearBackground(BLACK);
-    drawcorners();
-    EndDrawing();
-    checkshown(shootscreen(), findshown(1024, 768));
+    checkcorners(findshown(1024, 768));
     CloseWindow();
 }
 
@@ -229,11 +230,7 @@ TEST(Fullscreen, AMonitorModeOfTheChosenSizeShowsItAPixelToAPixel) {
         EXPECT_EQ(GetScreenWidth(), z.w);
         EXPECT_EQ(GetRenderWidth(), mode ? z.w : kMonW);
         EXPECT_EQ(GetRenderHeight(), mode ? z.h : kMonH);
-        BeginDrawing();
-        ClearBackground(BLACK);
-        drawcorners();
-        EndDrawing();
-        checkshown(shootscreen(), mode ? xshown{1, 0, 0, z.w, z.h} : findshown(z.w, z.h));
+        checkcorners(mode ? xshown{1, 0, 0, z.w, z.h} : findshown(z.w, z.h));
         pushpointer(GetRenderWidth() - 1, GetRenderHeight() - 1);
         BeginDrawing();
         EndDrawing();

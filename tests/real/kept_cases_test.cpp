@@ -93,6 +93,16 @@ void inworld(xscene &s, int f, const std::function<void()> &draw) {
     show(s.rt, s.glow);
 }
 
+// A partly transparent picture over whatever the screen holds already.
+void overscreen(xscene &s, int f) {
+    BeginTextureMode(s.rt);
+    ClearBackground(BLANK);
+    DrawRectangle(100, 100, 300, 150, Fade(WHITE, 0.5f));
+    mover(f);
+    EndTextureMode();
+    show(s.rt, s.glow);
+}
+
 struct xcase {
     const char *name;
     std::function<void(xscene &, int)> frame;  // between BeginDrawing and the read-back
@@ -135,23 +145,13 @@ const xcase kCases[] = {
     {"a blue screen under a partly transparent picture",
      [](xscene &s, int f) {
          ClearBackground(BLUE);
-         BeginTextureMode(s.rt);
-         ClearBackground(BLANK);
-         DrawRectangle(100, 100, 300, 150, Fade(WHITE, 0.5f));
-         mover(f);
-         EndTextureMode();
-         show(s.rt, s.glow);
+         overscreen(s, f);
      }},
     {"something on the screen first",
      [](xscene &s, int f) {
          ClearBackground(BLACK);
          if (f >= 5) DrawRectangle(0, 0, kW, kH / 2, DARKGREEN);
-         BeginTextureMode(s.rt);
-         ClearBackground(BLANK);
-         DrawRectangle(100, 100, 300, 150, Fade(WHITE, 0.5f));
-         mover(f);
-         EndTextureMode();
-         show(s.rt, s.glow);
+         overscreen(s, f);
      }},
     {"a black quad through a shader that ignores its colour",
      [](xscene &s, int f) {

@@ -110,18 +110,6 @@ void fail(const std::string &why) {
                   g_out->states > 0 ? g_out->state[g_out->states - 1] : "-", g_out->frames);
 }
 
-// The screen's w x h pixels as GL holds them, bottom row first.
-void readscreen(std::vector<unsigned char> &px, int w, int h) {
-    rlsdl::flushBatch();
-    GLint current = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &current);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    px.resize(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(current));
-}
-
 // The colour of every pixel; the screen has no alpha of its own. Two pixels
 // a step and four lanes keep the hash from costing as much as the frame.
 uint64_t hashcolour(const std::vector<unsigned char> &px) {
@@ -160,7 +148,7 @@ void record() {
         return;
     }
     const int w = GetRenderWidth(), h = GetRenderHeight();
-    readscreen(g_px, w, h);
+    readframebufferraw(0, w, h, g_px);
     const int n = g_out->frames++;
     const int keptbloom = rlsdl::keptPictureFrames();
     g_out->frame[n] = {hashcolour(g_px), g_out->states - 1, static_cast<int16_t>(w), static_cast<int16_t>(h), g_timed,
