@@ -34,15 +34,13 @@ void usequik(int64_t slot) {
 bool menupage() { return options || exit_ || credits || intro || startScreen || endgame; }
 
 // Whether this d-pad button already has a job this frame: walking the camp
-// figure (every direction), or stepping a row of the options panel (left and
-// right; its pages read no d-pad). A press there must not drink a potion as
-// well; anywhere else it is a quick-slot key like 1 to 4.
+// figure (every direction), or stepping the options panel's row under the
+// cursor (left and right). A press there must not drink a potion as well;
+// anywhere else it is a quick-slot key like 1 to 4.
 bool checkdpadbusy(int button) {
     if (charscr || helpon) return false;
-    if (options) {
-        const bool rows = !exit_ && !credits && !loadon;
-        return rows && (button == GAMEPAD_BUTTON_LEFT_FACE_LEFT || button == GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
-    }
+    if (options)
+        return checksteprow() && (button == GAMEPAD_BUTTON_LEFT_FACE_LEFT || button == GAMEPAD_BUTTON_LEFT_FACE_RIGHT);
     return baseon && !bookon && !weaponshedon && !storeon && !apothercaryon;
 }
 

@@ -16,6 +16,7 @@
 
 int64_t windowType;
 int64_t prevWindowType;
+int64_t steprowFrame = -1;
 
 namespace {
 
@@ -98,6 +99,14 @@ bool drawrowhit(Rectangle r) {
     return true;
 }
 
+// A stepped row's hit rectangle: the d-pad's left and right step the row in
+// this frame, and the input step keeps them off the quick slots for it.
+bool drawsteprowhit(Rectangle r) {
+    if (!drawrowhit(r)) return false;
+    steprowFrame = frames;
+    return true;
+}
+
 void stepwithin(int64_t &value, int64_t max, bool left, bool right) {
     if (left && value > 0) value--;
     if (right && value < max) value++;
@@ -167,14 +176,15 @@ void drawswitchrow(const char *label, float lx, float ly, Rectangle hit, float s
 }
 
 void drawvolumerow(xpanel p) {
-    if (drawrowhit({p.X + p.W / 2 - 2, 208, p.W / 2 - 12, 40})) stepwithin(volume, volumemax, readleft(), readright());
+    if (drawsteprowhit({p.X + p.W / 2 - 2, 208, p.W / 2 - 12, 40}))
+        stepwithin(volume, volumemax, readleft(), readright());
     drawlabel("volume", p.X + p.W / 2 + 12, 210, tx4);
     volume = opadj(volume, volumemax, p.X + p.W - 64, 210, false, 0);
     applyvolume();
 }
 
 void drawtrackrow(xpanel p) {
-    if (drawrowhit({p.X + 4, 258, p.W / 2 + 96, 40})) stepwithin(dispMusic, 3, readleft(), readright());
+    if (drawsteprowhit({p.X + 4, 258, p.W / 2 + 96, 40})) stepwithin(dispMusic, 3, readleft(), readright());
     drawlabel("music track", p.X + 32, 260, tx4);
     const float x = p.X + 32 + static_cast<float>(MeasureText("music track", tx4)) + 96;
     dispMusic = opadj(dispMusic, 3, x, 260, false, 0);
@@ -185,7 +195,7 @@ void drawtrackrow(xpanel p) {
 
 void drawresolutionrow(xpanel p) {
     const int64_t last = static_cast<int64_t>(reslist.size()) - 1;
-    if (drawrowhit({p.X + 4, 308, p.W - 8, 40})) stepwithin(currentres, last, readleft(true), readright(true));
+    if (drawsteprowhit({p.X + 4, 308, p.W - 8, 40})) stepwithin(currentres, last, readleft(true), readright(true));
     drawlabel("resolution >>", p.X + 32, 310, tx4);
     if (currentres >= 0 && currentres <= last) {
         // The row's places were set for a narrower font than ours: its label
@@ -205,7 +215,7 @@ void drawresolutionrow(xpanel p) {
 }
 
 void drawdisplayrow(xpanel p) {
-    if (drawrowhit({p.X + 4, 358, p.W - 8, 40}) && (readleft(true) || readright(true)))
+    if (drawsteprowhit({p.X + 4, 358, p.W - 8, 40}) && (readleft(true) || readright(true)))
         windowType = windowType == 0 ? 1 : 0;
     drawlabel("display >>", p.X + 32, 360, tx4);
     const float x = p.X + 32 + static_cast<float>(MeasureText("display >>", tx4)) + 40;
@@ -218,7 +228,7 @@ void drawdisplayrow(xpanel p) {
 // number is worked out from it anew every frame.
 void drawhundredthsrow(const char *label, float y, float &option, int64_t numtype, xpanel p) {
     const int64_t n = findhundredths(option);
-    if (drawrowhit({p.X + p.W / 4, y - 2, 3 * p.W / 4 - 4, 40})) {
+    if (drawsteprowhit({p.X + p.W / 4, y - 2, 3 * p.W / 4 - 4, 40})) {
         if (readleft() && n > 0) {
             PlaySound(audfx[44]);
             stepoption(numtype, -1);
@@ -307,6 +317,8 @@ void drawpanel() {
 }
 
 }  // namespace
+
+bool checksteprow() { return steprowFrame == frames; }
 
 int64_t findhundredths(float option) {
     // Two decimals with the leading zeros and the point dropped: 0.55 is 55,

@@ -23,6 +23,12 @@ extern bool scanlines;
 extern bool pixels;
 extern float deadZ;     // gamepad dead zone
 extern float stickMov;  // stick-cursor speed factor
+// The frame in which the cursor last lay on a stepped row of the options
+// panel (volume, track, resolution, display, cursor speed, dead zone).
+extern int64_t steprowFrame;
+// Whether it lies on one in this frame: the d-pad's left and right step that
+// row, not the quick slots.
+bool checksteprow();
 // The character screen's item info, its item menu, the item that menu is
 // about (blankint: none) and the frames left of its short info text.
 extern bool invenInfo;

@@ -111,6 +111,52 @@ TEST_F(Options, VolumeStepsByKeysStickAndPadOnlyWhileHoveredAndStopsAtItsBounds)
     EXPECT_FLOAT_EQ(lastvalue("SetMasterVolume"), 0.1f);
 }
 
+TEST_F(Options, TheDpadStepsOnlyTheSteppedRowUnderTheCursorAndUsesQuickSlotsElsewhere) {
+    // Left and right step the row under the cursor where it is a stepped
+    // row, and use no quick slot there; on a switch row, a button, the title
+    // or off the panel they use quick slots 3 and 1, as keys 4 and 2 do. Up
+    // and down use slots 0 and 2 everywhere.
+    struct xplace {
+        const char *name;
+        bool steps;
+    };
+    const std::vector<xplace> places = {
+        {"volume", true},        {"track", true},     {"resolution", true}, {"display", true},
+        {"cursor speed", true},  {"dead zone", true}, {"scan lines", false}, {"pixl noise", false},
+        {"music on", false},     {"none", false},     {"help", false},       {"exit", false},
+        {"off the panel", false},
+    };
+    pl.hpmax = 100;
+    for (const xplace &at : places) {
+        SCOPED_TRACE(at.name);
+        for (const int pad : {GAMEPAD_BUTTON_LEFT_FACE_LEFT, GAMEPAD_BUTTON_LEFT_FACE_RIGHT,
+                              GAMEPAD_BUTTON_LEFT_FACE_UP, GAMEPAD_BUTTON_LEFT_FACE_DOWN}) {
+            const size_t slot = static_cast<size_t>(pad - GAMEPAD_BUTTON_LEFT_FACE_UP);
+            const bool sideways = pad == GAMEPAD_BUTTON_LEFT_FACE_LEFT || pad == GAMEPAD_BUTTON_LEFT_FACE_RIGHT;
+            // A step of the resolution row moves the panel on the screen: the
+            // cursor is put on the place anew each time.
+            const std::string name = at.name;
+            moveto(name == "help" || name == "exit" ? button(at.name)
+                   : name == "off the panel"        ? panel(panelX() - 200, 300)
+                                                    : rowpoint(at.name));
+            ASSERT_EQ(checksteprow(), at.steps);
+            pl.hp = 1;
+            pl.quik[slot] = xitm{};
+            pl.quik[slot].nm = "hp potion quarter";
+            pl.quik[slot].numof = 5;
+            const int64_t volumeWas = volume;
+            tapPad(pad);
+            const bool uses = !(at.steps && sideways);
+            EXPECT_EQ(pl.quik[slot].numof, uses ? 4 : 5) << "d-pad " << pad;
+            EXPECT_EQ(pl.hp, uses ? 2 : 1) << "d-pad " << pad;
+            if (name == "volume" && sideways) {
+                EXPECT_EQ(volume, volumeWas + (pad == GAMEPAD_BUTTON_LEFT_FACE_LEFT ? -1 : 1));
+            }
+        }
+    }
+    EXPECT_TRUE(options);
+}
+
 TEST_F(Options, SwitchRowsFlipOnAClickOnlyAndTheTrackChangesWithMusicOff) {
     struct xswitch {
         const char *row;

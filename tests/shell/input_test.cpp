@@ -152,41 +152,39 @@ TEST_F(Input, QuickSlotKeysUseTheItemInEveryState) {
     EXPECT_TRUE(pl.quik[0].nm.empty());
 }
 
-TEST_F(Input, TheDpadUsesQuickSlotsExceptWhereItWalksTheCampOrStepsThePanel) {
-    // The d-pad walks the camp figure and steps the options panel's rows with
-    // left and right; it must not drink a potion there. Everywhere else, the
-    // panel's up and down and its pages included, it is a quick-slot key.
+TEST_F(Input, TheDpadUsesQuickSlotsExceptWhereItWalksTheCamp) {
+    // The d-pad walks the camp figure; it must not drink a potion there.
+    // Everywhere else, the options panel and its pages included, it is a
+    // quick-slot key (but for left and right on a stepped row of the panel,
+    // which the panel's own tests try).
     struct xstate {
         const char *name;
         bool camp;
         std::vector<bool *> flags;
-        std::array<bool, 4> uses;  // up, right, down, left
+        bool uses;
     };
-    constexpr std::array<bool, 4> all = {true, true, true, true};
-    constexpr std::array<bool, 4> none = {false, false, false, false};
-    constexpr std::array<bool, 4> upDown = {true, false, true, false};
     const std::vector<xstate> states = {
-        {"running level", false, {}, all},
-        {"paused level", false, {&pause_}, all},
-        {"character screen", false, {&pause_, &charscr}, all},
-        {"character screen in the camp", true, {&charscr}, all},
-        {"help pages", false, {&pause_, &options, &helpon}, all},
-        {"game-over page", false, {&pause_, &gameover}, all},
-        {"store room", true, {&storeon}, all},
-        {"weapon shed", true, {&weaponshedon}, all},
-        {"apothecary", true, {&apothercaryon}, all},
-        {"book", true, {&bookon}, all},
-        {"load page", false, {&pause_, &options, &loadon}, all},
-        {"exit page", false, {&pause_, &options, &exit_}, all},
-        {"credits", false, {&pause_, &options, &credits}, all},
-        {"camp", true, {}, none},
-        {"options", false, {&pause_, &options}, upDown},
-        {"options in the camp", true, {&options}, upDown},
-        {"options over the game-over page", false, {&pause_, &gameover, &options}, upDown},
+        {"running level", false, {}, true},
+        {"paused level", false, {&pause_}, true},
+        {"character screen", false, {&pause_, &charscr}, true},
+        {"character screen in the camp", true, {&charscr}, true},
+        {"help pages", false, {&pause_, &options, &helpon}, true},
+        {"game-over page", false, {&pause_, &gameover}, true},
+        {"store room", true, {&storeon}, true},
+        {"weapon shed", true, {&weaponshedon}, true},
+        {"apothecary", true, {&apothercaryon}, true},
+        {"book", true, {&bookon}, true},
+        {"load page", false, {&pause_, &options, &loadon}, true},
+        {"exit page", false, {&pause_, &options, &exit_}, true},
+        {"credits", false, {&pause_, &options, &credits}, true},
+        {"camp", true, {}, false},
+        {"options, the cursor off the panel", false, {&pause_, &options}, true},
+        {"options in the camp, the cursor off the panel", true, {&options}, true},
     };
     const int pads[4] = {GAMEPAD_BUTTON_LEFT_FACE_UP, GAMEPAD_BUTTON_LEFT_FACE_RIGHT, GAMEPAD_BUTTON_LEFT_FACE_DOWN,
                          GAMEPAD_BUTTON_LEFT_FACE_LEFT};
     pl.hpmax = 100;
+    rltest::live().mouse = {2, 2};
     for (const xstate &st : states) {
         SCOPED_TRACE(st.name);
         pl.hp = 1;
@@ -195,16 +193,14 @@ TEST_F(Input, TheDpadUsesQuickSlotsExceptWhereItWalksTheCampOrStepsThePanel) {
         if (st.camp) pause_ = true;
         for (bool *f : st.flags) *f = true;
         // Each direction takes from its own slot, or from none.
-        int64_t healed = 0;
         for (size_t k = 0; k < 4; k++) {
             tapPad(pads[k]);
-            EXPECT_EQ(pl.quik[k].numof, st.uses[k] ? 4 : 5) << k;
-            healed += st.uses[k] ? 1 : 0;
+            EXPECT_EQ(pl.quik[k].numof, st.uses ? 4 : 5) << k;
         }
-        EXPECT_EQ(pl.hp, 1 + healed);
+        EXPECT_EQ(pl.hp, st.uses ? 5 : 1);
         // The keys use the slots wherever the d-pad does not.
         tapKey(KEY_ONE);
-        EXPECT_EQ(pl.quik[0].numof, st.uses[0] ? 3 : 4);
+        EXPECT_EQ(pl.quik[0].numof, st.uses ? 3 : 4);
         for (bool *f : st.flags) *f = false;
         baseon = false;
         pause_ = false;
