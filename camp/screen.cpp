@@ -309,26 +309,27 @@ void walkfigure() {
     }
 }
 
-// Where the camp's picture begins on the screen: at the top where it fills
-// the height, below a black band where it fits the width of a screen
-// narrower than 16:10.
-float findcamptop() {
-    const float top = GetWorldToScreen2D({baseBordRec.x, baseBordRec.y}, camBase).y;
-    return std::max(0.0f, std::round(top));
+// Where the camp's picture begins on the screen: at the top left where it
+// fills the screen, past a black band where it fits the width of a screen
+// narrower than 16:10 (above it) or the height of one wider than 16:9 (left
+// of it).
+Vector2 findcampcorner() {
+    const Vector2 at = GetWorldToScreen2D({baseBordRec.x, baseBordRec.y}, camBase);
+    return {std::max(0.0f, std::round(at.x)), std::max(0.0f, std::round(at.y))};
 }
 
 void drawscrapcounter() {
     const float side = med ? bq3 : xxl ? b2 : bq + b;
     const int32_t size = med ? tx2 : xxl ? tx8 : tx4;
-    // The number is black, made to stand on the grass: over the band above a
-    // width-fitted camp it would not be seen, so the counter keeps to the
+    // The number is black, made to stand on the grass: over a band beside a
+    // fitted camp it would not be seen, so the counter keeps to the
     // picture's corner instead of the screen's.
-    const float top = findcamptop();
-    const Rectangle sq{4, top + 4, side, side};
+    const Vector2 corner = findcampcorner();
+    const Rectangle sq{corner.x + 4, corner.y + 4, side, side};
     DrawRectangleRec(sq, BLACK);
     drawsprite(etc[55], sq, WHITE);
-    DrawText(std::to_string(scrapNum).c_str(), static_cast<int>(4 + side) + size / 3, static_cast<int>(top) + 6, size,
-             BLACK);
+    DrawText(std::to_string(scrapNum).c_str(), static_cast<int>(corner.x + 4 + side) + size / 3,
+             static_cast<int>(corner.y) + 6, size, BLACK);
     if (CheckCollisionPointRec(gameCursor, sq) || CheckCollisionPointRec(cursorV2, sq)) {
         toptx = "scrap available to unlock";
         toptxT = 2 * fps;

@@ -1,5 +1,6 @@
-// The camp's screen-space texts against the black bands a width-fitted camp
-// leaves above and below its picture on 5:4 and 4:3 screens.
+// The camp's screen-space texts against the black bands a fitted camp leaves
+// around its picture: above and below it on 5:4 and 4:3 screens, left and
+// right of it on 21:9 ones.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,11 +26,15 @@ struct CampBands : Game {};
 
 // On 16:9 and 16:10 the camp fills the screen and the scrap counter stands
 // in its corner, its number in black. Where the camp fits the width of a
-// narrower screen, the bands above and below it are black: no text drawn
-// dark may lie there (a dark shadow under a lighter copy of itself is no
-// text of its own), and the counter's number stays on the camp's picture.
+// narrower screen or the height of a wider one, the bands beside it are
+// black: no text drawn dark may lie there (a dark shadow under a lighter
+// copy of itself is no text of its own), and the counter's number stays on
+// the camp's picture.
 TEST_F(CampBands, DarkTextsKeepToTheCampsPictureOnEveryScreen) {
-    for (const xscreensize &z : screensizes) {
+    std::vector<xscreensize> sizes = screensizes;
+    sizes.push_back({3440, 1440});
+    sizes.push_back({2560, 1080});
+    for (const xscreensize &z : sizes) {
         SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
         start(z.w, z.h);
         pagetour::showcamp();
@@ -48,8 +53,9 @@ TEST_F(CampBands, DarkTextsKeepToTheCampsPictureOnEveryScreen) {
         const Vector2 e =
             GetWorldToScreen2D({baseBordRec.x + baseBordRec.width, baseBordRec.y + baseBordRec.height}, camBase);
         const Rectangle picture{a.x, a.y, e.x - a.x, e.y - a.y};
-        const bool fills = z.w * 10 >= z.h * 16;
-        ASSERT_EQ(a.y < 0.5f, fills) << "the camp fills the height exactly where it is wide enough";
+        ASSERT_EQ(a.y < 0.5f, z.w * 10 >= z.h * 16) << "the camp fills the height where it is wide enough";
+        ASSERT_EQ(a.x < 0.5f, z.w * 9 <= z.h * 16) << "and the width where it is narrow enough";
+        const bool fills = a.x < 0.5f && a.y < 0.5f;
 
         const std::string count = std::to_string(scrap);
         const rltest::TextDraw *counter = nullptr;
@@ -73,7 +79,8 @@ TEST_F(CampBands, DarkTextsKeepToTheCampsPictureOnEveryScreen) {
             if (shadow) continue;
             const Rectangle r = rltest::screenBounds(t);
             EXPECT_TRUE(within(r, picture)) << "\"" << t.text << "\" drawn dark at (" << r.x << ", " << r.y
-                                            << ") off the camp's picture, which begins at y " << picture.y;
+                                            << ") off the camp's picture, which begins at (" << picture.x << ", "
+                                            << picture.y << ")";
         }
         TearDown();
     }
