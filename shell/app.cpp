@@ -276,19 +276,31 @@ void makecameras() {
 namespace {
 
 // The game reads its assets relative to the folder it runs in; without its
-// atlas it could only show a black screen, so it stops and says where to run,
-// in one line. An atlas of another size (an older or a foreign picture) would
-// put every sprite rectangle on the wrong pixels or past the picture's edge:
-// refused too.
+// atlas it could only show a black screen, so it stops and says, in one line,
+// where to run it, or, run from its own folder, how to get the atlas back: the
+// build paints it (anew where it is missing; a damaged one it leaves alone).
+// An atlas of another size (an older or a foreign picture) would put every
+// sprite rectangle on the wrong pixels or past the picture's edge: refused too.
 [[noreturn]] void failnoatlas(const std::string &what) {
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     if (ec) home = "build/game";
-    std::fprintf(stderr,
-                 "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png %s in %s: run it from %s, the folder "
-                 "that holds its img/, fx/, music/ and shaders/ (cd %s && ./pockleby)\n",
-                 what.c_str(), here.c_str(), home.c_str(), home.c_str());
+    const bool athome = std::filesystem::equivalent(here, home, ec) && !ec;
+    std::string todo;
+    if (athome) {
+        const std::filesystem::path source = POCKLEBY_SOURCE_DIR;
+        const std::string build = std::filesystem::is_regular_file(source / "play.sh", ec)
+                                      ? "./play.sh in " + source.string()
+                                      : "the build in the game's source folder";
+        todo = std::string("the build makes it: ") + (what == "is missing" ? "" : "remove it and ") +
+               "build the game again to get it back (" + build + ")";
+    } else {
+        todo = "run it from " + home.string() + ", the folder that holds its img/, fx/, music/ and shaders/ (cd " +
+               home.string() + " && ./pockleby)";
+    }
+    std::fprintf(stderr, "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png %s in %s: %s\n", what.c_str(),
+                 here.c_str(), todo.c_str());
     if (IsAudioDeviceReady()) CloseAudioDevice();
     if (IsWindowReady()) CloseWindow();
     std::exit(EXIT_FAILURE);

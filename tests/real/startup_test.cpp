@@ -38,7 +38,7 @@ struct xrun {
 // its output holds every one of `stopAt`, it is asked to quit (SIGTERM)
 // instead.
 xrun runGame(const fs::path &dir, const std::vector<std::string> &env, double limit,
-             const std::vector<std::string> &stopAt = {}) {
+             const std::vector<std::string> &stopAt = {}, const fs::path &exePath = kGame / "pockleby") {
     std::vector<std::string> vars;
     for (char **e = environ; *e; e++) {
         std::string v = *e;
@@ -54,7 +54,7 @@ xrun runGame(const fs::path &dir, const std::vector<std::string> &env, double li
     std::vector<char *> envp;
     for (std::string &v : vars) envp.push_back(v.data());
     envp.push_back(nullptr);
-    const std::string exe = (kGame / "pockleby").string();
+    const std::string exe = exePath.string();
 
     int pipefd[2];
     if (pipe(pipefd) != 0) return {};
@@ -223,6 +223,39 @@ TEST(Startup, WithoutItsAtlasSaysWhereToRunInOneLine) {
     EXPECT_NE(r.code, 0);
     EXPECT_EQ(r.out, "Mr Pockleby Dungeon Adventure cannot start: img/imgs.png is missing in " +
                          fs::temp_directory_path().string() + tail + "\n");
+}
+
+// Run from its own folder, where it belongs, the game cannot be told to run
+// elsewhere: the line names the atlas as missing or damaged and says that the
+// build makes it, and how to get it back.
+TEST(Startup, WithoutItsAtlasInItsOwnFolderSaysHowToGetItBack) {
+    const struct {
+        const char *why;
+        long keep;  // bytes of the atlas kept; -1 none
+        bool folder;  // a folder in its place
+        const char *says;
+    } cases[] = {
+        {"missing", -1, false, "is missing in "},
+        {"cut in half", static_cast<long>(fs::file_size(kGame / "img/imgs.png")) / 2, false, "is damaged in "},
+        {"a folder in its place", -1, true, "is not a file in "},
+    };
+    const std::string build = "build the game again to get it back (./play.sh in " SOURCE_DIR ")";
+    for (const auto &c : cases) {
+        xplayground here({{"img/imgs.png", c.keep}});
+        if (c.folder) fs::create_directory(here.dir / "img/imgs.png");
+        // The game's own program, so that the folder it runs in is its own.
+        fs::copy_file(kGame / "pockleby", here.dir / "pockleby");
+        xrun r = runGame(here.dir, kUnseen, 20, {}, here.dir / "pockleby");
+        EXPECT_TRUE(r.exited) << c.why;
+        EXPECT_NE(r.code, 0) << c.why;
+        const std::vector<std::string> lines = linesof(r.out);
+        ASSERT_FALSE(lines.empty()) << c.why;
+        const std::string want = std::string("Mr Pockleby Dungeon Adventure cannot start: img/imgs.png ") + c.says +
+                                 here.dir.string() + ": the build makes it: " +
+                                 (c.keep < 0 && !c.folder ? "" : "remove it and ") + build;
+        EXPECT_EQ(lines.back(), want) << c.why;
+        EXPECT_EQ(r.out.find("run it from"), std::string::npos) << c.why;
+    }
 }
 
 // A fresh game's slots have never been written: nothing to say. A slot that
