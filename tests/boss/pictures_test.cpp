@@ -155,7 +155,7 @@ std::vector<xshown> playfight(int64_t num) {
 TEST_F(Fight, EveryPictureABossShowsIsAWholePictureOfItsOwn) {
     const Image atlas = LoadImage("img/imgs.png");
     ASSERT_NE(atlas.data, nullptr);
-    std::filesystem::create_directories("boss-review");
+    std::filesystem::create_directories("../boss-review");
     for (int64_t num = 1; num <= 4; num++) {
         SCOPED_TRACE("boss " + std::to_string(num));
         const std::vector<xshown> shown = playfight(num);
@@ -182,7 +182,7 @@ TEST_F(Fight, EveryPictureABossShowsIsAWholePictureOfItsOwn) {
             paste(sheet, W, static_cast<int>(i), src, s.img, own && drawn > 0);
             if (num == 1) UnloadImage(src);
         }
-        const std::string file = "boss-review/boss" + std::to_string(num) + "_frames.png";
+        const std::string file = "../boss-review/boss" + std::to_string(num) + "_frames.png";
         ASSERT_NE(stbi_write_png(file.c_str(), W, H, 4, sheet.data(), W * 4), 0);
         EXPECT_GE(shown.size(), 10u);
     }

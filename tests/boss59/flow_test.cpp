@@ -186,8 +186,8 @@ void writelooks(int64_t num, const std::vector<Rectangle> &looks) {
             }
     }
     UnloadImage(atlas);
-    std::filesystem::create_directories("boss-review");
-    const std::string file = "boss-review/boss" + std::to_string(num) + "_frames.png";
+    std::filesystem::create_directories("../boss-review");
+    const std::string file = "../boss-review/boss" + std::to_string(num) + "_frames.png";
     stbi_write_png(file.c_str(), W, H, 4, out.data(), W * 4);
 }
 

@@ -3,12 +3,16 @@
 // saves the store room into save/, and the player's slots there must come out
 // of a test run as they went in. The copy links every entry of the game
 // folder but save/, which is its own and empty, and is a sibling of the game
-// folder, so paths a test writes relative to it ("../atlas-review") land
-// where they always did. Each process gets a folder of its own: ctest runs
-// programs side by side, and several of them save.
+// folder, so review pictures a test writes beside it ("../boss-review") land
+// beside the game folder, never in it. Each process gets a folder of its
+// own: ctest runs programs side by side, and several of them save. Its name
+// carries the process id, so that a copy left by a run cut short (Ctrl+C, a
+// timeout, a crash) is cleared by the next run once its process is gone.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Folders the tests write review pictures into, kept in the game folder
-// itself so that they outlast the scratch copy.
-const char *const kReviewFolders[] = {"boss-review"};
+constexpr const char *kPrefix = "test-game-";
 
 fs::path g_scratch;
 pid_t g_owner = 0;
@@ -41,14 +43,43 @@ void removescratch() {
     fs::remove_all(g_scratch, ec);
 }
 
+// Whether a scratch copy beside the game folder is a leftover: its process
+// has ended. A copy named without a process id was made before copies
+// carried one; it is a leftover once an hour old.
+bool checkleftover(const fs::directory_entry &entry) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) != 0 || !entry.is_directory()) return false;
+    const std::string rest = name.substr(std::string(kPrefix).size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string::npos) {
+        std::error_code ec;
+        const fs::file_time_type made = fs::last_write_time(entry.path(), ec);
+        return !ec && fs::file_time_type::clock::now() - made > std::chrono::hours(1);
+    }
+    char *end = nullptr;
+    const long pid = std::strtol(rest.c_str(), &end, 10);
+    if (end != rest.c_str() + dash || pid <= 0) return false;
+    return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+void clearleftovers(const fs::path &beside) {
+    std::error_code ec;
+    for (const fs::directory_entry &entry : fs::directory_iterator(beside, ec)) {
+        if (!checkleftover(entry)) continue;
+        std::error_code gone;
+        // Links are removed, never followed: the game folder stays whole.
+        fs::remove_all(entry.path(), gone);
+    }
+}
+
 void movetoscratch() {
     const fs::path game = POCKLEBY_GAME_DIR;
     std::error_code ec;
     // Anywhere else (the scratch folder of a parent that re-ran this
     // program, a folder a test made) there is nothing to guard.
     if (!fs::equivalent(fs::current_path(ec), game, ec) || ec) return;
-    for (const char *folder : kReviewFolders) fs::create_directories(game / folder, ec);
-    std::string pattern = (game.parent_path() / "test-game-XXXXXX").string();
+    clearleftovers(game.parent_path());
+    std::string pattern = (game.parent_path() / (kPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) failscratch(pattern, std::error_code(errno, std::generic_category()));
     g_scratch = pattern;
     g_owner = getpid();
