@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rl_internal.h"
+#include "x11window.h"
 
 namespace rlsdl {
 
@@ -28,6 +29,10 @@ struct WindowState {
     // The size the game last asked for: a window manager may grant a window
     // less, but fullscreen shows what the game asked.
     int askedW = 0, askedH = 0;
+    // The window as the system really holds it, where SDL's idea of it may
+    // be wrong (X11); no size where SDL's stands. Looked up once a frame and
+    // after each change the game asks for.
+    xshownwindow shown{};
     SDL_Rect windowedRect{};     // restored when leaving borderless mode
     bool fullscreen = false;     // the window covers its monitor
     SDL_Rect unfullRect{};       // where a fullscreen window goes back to

@@ -192,11 +192,23 @@ void releaseTaps() {
     g_taps = xtaps{};
 }
 
-// The window's drawable in pixels; the screen's size before it opens.
+// The window's drawable in pixels; the screen's size before it opens. X
+// counts a window in pixels, so its size is the drawable's.
 SDL_Point drawableSize() {
-    SDL_Point d{win().width, win().height};
-    if (win().window) SDL_GL_GetDrawableSize(win().window, &d.x, &d.y);
+    const auto &w = win();
+    if (w.shown.w > 0) return {w.shown.w, w.shown.h};
+    SDL_Point d{w.width, w.height};
+    if (w.window) SDL_GL_GetDrawableSize(w.window, &d.x, &d.y);
     return d;
+}
+
+// The window's size in the points its pointer events count in.
+SDL_Point windowPoints() {
+    const auto &w = win();
+    if (w.shown.w > 0) return {w.shown.w, w.shown.h};
+    SDL_Point s{0, 0};
+    SDL_GetWindowSize(w.window, &s.x, &s.y);
+    return s;
 }
 
 // Where the game's screen lies in a drawable of dw x dh pixels, from its
@@ -223,8 +235,7 @@ struct xpointmap {
 
 xpointmap findpointmap() {
     const auto &w = win();
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(w.window, &ww, &wh);
+    const auto [ww, wh] = windowPoints();
     const SDL_Point d = drawableSize();
     if (ww <= 0 || wh <= 0 || d.x <= 0 || d.y <= 0 || w.width <= 0 || w.height <= 0) return {};
     return {true, static_cast<float>(d.x) / static_cast<float>(ww), static_cast<float>(d.y) / static_cast<float>(wh),
@@ -263,10 +274,28 @@ void pointerAt(int x, int y) {
     rltest::live().mouse = windowToScreen(win().mouseX, win().mouseY);
 }
 
+// What the system really gives the window, which is not always what was
+// asked: on X a fullscreen request that no window manager carries out
+// leaves the window as it was, while SDL takes it to cover the monitor. A
+// window that moved or changed size under a pointer standing still gets no
+// event for it, so the pointer is read where the window now has it.
+void lookupShown() {
+    auto &w = win();
+    const rlsdl::xshownwindow was = w.shown;
+    if (!w.window || !rlsdl::findX11Window(w.window, w.shown)) {
+        w.shown = {};
+        return;
+    }
+    const rlsdl::xshownwindow &now = w.shown;
+    const bool moved = was.w > 0 && (was.x != now.x || was.y != now.y || was.w != now.w || was.h != now.h);
+    if (moved && now.pointerIn) pointerAt(now.pointerX, now.pointerY);
+}
+
 // The pointer has not moved, but the screen under it has: a resolution
 // change would otherwise leave the game's cursor where the old picture had it
 // until the mouse moves.
 void repoint() {
+    lookupShown();
     if (win().window) rltest::live().mouse = windowToScreen(win().mouseX, win().mouseY);
 }
 
@@ -284,7 +313,10 @@ void handleEvent(const SDL_Event &e) {
     case SDL_MOUSEBUTTONUP:
         if (int b = rayMouseButton(e.button.button); b >= 0)
             setButton(l.mouseButtons[b], kTapMouse, b, e.type == SDL_MOUSEBUTTONDOWN);
-        pointerAt(e.button.x, e.button.y);
+        // On X a button event repeats SDL's last pointer, which goes stale
+        // when the window moves under a pointer standing still; the one
+        // read from the server is kept instead.
+        if (win().shown.w <= 0) pointerAt(e.button.x, e.button.y);
         break;
     case SDL_MOUSEWHEEL: {
         float dy = e.wheel.preciseY;
@@ -318,6 +350,9 @@ void handleEvent(const SDL_Event &e) {
 }
 
 void pollEvents() {
+    // A window manager carries requests out when it gets to them: the size
+    // the events of this frame are laid over is the one the window has now.
+    lookupShown();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e);
 }
@@ -625,6 +660,7 @@ void SetWindowState(unsigned int flags) {
     if (w.window && (flags & FLAG_VSYNC_HINT)) SDL_GL_SetSwapInterval(1);
     if (w.window && (flags & FLAG_FULLSCREEN_MODE) && !IsWindowFullscreen()) ToggleFullscreen();
     w.state |= flags;
+    lookupShown();
 }
 
 void ClearWindowState(unsigned int flags) {
@@ -635,6 +671,7 @@ void ClearWindowState(unsigned int flags) {
     if (w.window && (flags & FLAG_VSYNC_HINT)) SDL_GL_SetSwapInterval(0);
     if (w.window && (flags & FLAG_FULLSCREEN_MODE) && IsWindowFullscreen()) ToggleFullscreen();
     w.state &= ~flags;
+    lookupShown();
 }
 
 bool IsWindowState(unsigned int flag) { return (win().state & flag) == flag; }

@@ -17,6 +17,7 @@
 #include "readback.h"
 #include "resize.h"
 #include "rl_test.h"
+#include "shown.h"
 #include "tests/saves/scratch.h"
 #include "tests/support/pagetour.h"
 
@@ -25,32 +26,7 @@ namespace {
 constexpr int kMonW = 1920, kMonH = 1080;
 
 // Where a w x h screen shows on the monitor in fullscreen.
-struct xshown {
-    float scale;
-    int x, y, w, h;
-};
-
-xshown findshown(int w, int h) {
-    const float s = std::min(static_cast<float>(kMonW) / w, static_cast<float>(kMonH) / h);
-    const int pw = std::min(kMonW, static_cast<int>(std::lround(w * s)));
-    const int ph = std::min(kMonH, static_cast<int>(std::lround(h * s)));
-    return {s, (kMonW - pw) / 2, (kMonH - ph) / 2, pw, ph};
-}
-
-// A w x h RGBA picture read back from the screen, top row first.
-struct xshot {
-    std::vector<unsigned char> px;
-    int w = 0, h = 0;
-    const unsigned char *at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-    bool is(int x, int y, Color c) const {
-        const unsigned char *p = at(x, y);
-        return std::abs(p[0] - c.r) < 8 && std::abs(p[1] - c.g) < 8 && std::abs(p[2] - c.b) < 8;
-    }
-    bool dark(int x, int y) const {
-        const unsigned char *p = at(x, y);
-        return p[0] + p[1] + p[2] < 12;
-    }
-};
+xshown findshown(int w, int h) { return findshownin(w, h, 0, 0, kMonW, kMonH); }
 
 // What the window shows now, as presented.
 xshot shootscreen() {
@@ -60,34 +36,6 @@ xshot shootscreen() {
     s.px = readframebuffer(0, s.w, s.h);
     for (size_t i = 3; i < s.px.size(); i += 4) s.px[i] = 255;
     return s;
-}
-
-// Two squares of eight screen pixels in the screen's corners, drawn last.
-void drawcorners() {
-    DrawRectangle(0, 0, 8, 8, GREEN);
-    DrawRectangle(GetScreenWidth() - 8, GetScreenHeight() - 8, 8, 8, MAGENTA);
-}
-
-// The corners of the screen show on the corners of `p`, and `shot` is black
-// all around it.
-void checkshown(const xshot &shot, const xshown &p) {
-    if (shot.w < p.x + p.w || shot.h < p.y + p.h) {
-        ADD_FAILURE() << "the window shows " << shot.w << "x" << shot.h;
-        return;
-    }
-    EXPECT_TRUE(shot.is(p.x, p.y, GREEN)) << "top-left corner";
-    EXPECT_TRUE(shot.is(p.x + p.w - 1, p.y + p.h - 1, MAGENTA)) << "bottom-right corner";
-    // Each marker is eight screen pixels, scaled.
-    const int side = static_cast<int>(8 * p.scale);
-    EXPECT_TRUE(shot.is(p.x + side - 2, p.y + side - 2, GREEN));
-    EXPECT_FALSE(shot.is(p.x + side + 2, p.y + side + 2, GREEN));
-    EXPECT_TRUE(shot.is(p.x + p.w - side + 1, p.y + p.h - side + 1, MAGENTA));
-    EXPECT_FALSE(shot.is(p.x + p.w - side - 3, p.y + p.h - side - 3, MAGENTA));
-    long lit = 0;
-    for (int y = 0; y < shot.h; y += 3)
-        for (int x = 0; x < shot.w; x += 3)
-            if (x < p.x || x >= p.x + p.w || y < p.y || y >= p.y + p.h) lit += !shot.dark(x, y);
-    EXPECT_EQ(lit, 0) << "pixels lit in the bars";
 }
 
 // A black frame with the corner squares, shown where `p` says.
@@ -112,11 +60,6 @@ void pushpointer(int x, int y, Uint32 type = SDL_MOUSEMOTION) {
         e.button.y = y;
     }
     SDL_PushEvent(&e);
-}
-
-void expectnear(Vector2 got, Vector2 want, float by) {
-    EXPECT_NEAR(got.x, want.x, by);
-    EXPECT_NEAR(got.y, want.y, by);
 }
 
 }  // namespace
