@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,22 +16,15 @@ namespace rlsdl::gpu {
 
 namespace {
 
-// What a program does to a picture drawn through it pixel for pixel.
-struct xquiet {
-    int asked = 0;               // before the first trial
-    unsigned int version = ~0u;  // of the program's uniforms when tried
-    bool ok = false;    // texels with no channel above `threshold` change nothing
-    int threshold = -1;
-    int reach = 0;      // how many pixels from a brighter texel the change reaches
-};
-std::unordered_map<GLuint, xquiet> g_quiet;
+// What shaders say of themselves, by program; the plain program, which
+// changes nothing, needs no word.
+std::unordered_map<GLuint, xstatement> g_stated;
 
-// The test pictures: a white texel on black, to see how far a change
-// reaches; then blocks of kProbeBlock pixels, each filled with one colour,
-// whose middle, out of reach of the neighbouring blocks, shows whether that
-// colour changes anything however many texels of it lie around.
-constexpr int kProbeBlock = 16, kProbeSide = 512, kReachSide = 32;
-constexpr int kMaxReach = 5;
+xstatement statementFor(GLuint program) {
+    if (program == g_r.defaultProgram) return {true, 255, 0};
+    const auto it = g_stated.find(program);
+    return it == g_stated.end() ? xstatement{} : it->second;
+}
 
 // The target and program drawn with, to come back to after drawing
 // elsewhere.
@@ -49,240 +44,80 @@ void restoreTarget(const xtarget &t) {
     setTarget(t.fbo, t.w, t.h, t.viewportW, t.viewportH);
 }
 
-// `pixels` (w x h RGBA8) drawn through `program` into a w x h target, a texel
-// to a pixel, blending off, read back. The target holds floats, so that the
-// least change the program makes shows, however it would round.
-std::vector<float> through(GLuint program, const std::vector<unsigned char> &pixels, int w, int h) {
-    const xtarget old = saveTarget();
-    const int calls = g_r.drawCalls;
-    const rlx::Affine oldView = g_r.view;
-
-    GLuint tex[2] = {0, 0}, fbo = 0;
-    glGenTextures(2, tex);
-    for (int k = 0; k < 2; k++) {
-        bindTexture(tex[k]);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, k == 0 ? GL_RGBA8 : GL_RGBA32F, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     k == 0 ? pixels.data() : nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+// A whole number of at most three digits, no sign, within [0, most].
+bool readNumber(const std::string &word, int most, int &out) {
+    if (word.empty() || word.size() > 3) return false;
+    out = 0;
+    for (char ch : word) {
+        if (ch < '0' || ch > '9') return false;
+        out = out * 10 + (ch - '0');
     }
-    glGenFramebuffers(1, &fbo);
-    setTarget(fbo, w, h, w, h);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex[1], 0);
-    g_r.program = &g_r.programs[program];
-    glDisable(GL_BLEND);
-    Vertex *o = reserve(tex[0], 4);
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    o[0] = {0, 0, 0, 0, 255, 255, 255, 255};
-    o[1] = {0, fh, 0, 1, 255, 255, 255, 255};
-    o[2] = {fw, fh, 1, 1, 255, 255, 255, 255};
-    o[3] = {fw, 0, 1, 0, 255, 255, 255, 255};
-    flush();
-    glEnable(GL_BLEND);
-    // The quad put texel row 0 at the target's top, which GL reads last.
-    std::vector<float> raw(static_cast<size_t>(w) * h * 4), out(raw.size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_FLOAT, raw.data());
-    const size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; y++) std::copy_n(&raw[(h - 1 - y) * row], row, &out[y * row]);
-
-    restoreTarget(old);
-    g_r.view = oldView;
-    updateTransform();
-    glDeleteFramebuffers(1, &fbo);
-    for (GLuint t : tex)
-        if (g_r.boundTexture == t) g_r.boundTexture = 0;
-    glDeleteTextures(2, tex);
-    // The probe's draw is no draw call of the frame.
-    g_r.drawCalls = calls;
-    return out;
+    return out <= most;
 }
 
-void cellQuad(GLuint texture, int x0, int y0, int x1, int y1, int w, int h);
+// The statement's words after "quiet:", exactly "at most N within R".
+xstatement readStatementLine(const std::string &rest) {
+    std::istringstream in(rest);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    xstatement st;
+    if (words.size() != 5 || words[0] != "at" || words[1] != "most" || words[3] != "within") return {};
+    if (!readNumber(words[2], 255, st.threshold) || !readNumber(words[4], kMaxReach, st.reach)) return {};
+    st.ok = true;
+    return st;
+}
 
-// The side x side picture `tile` repeated over a picture of the screen's
-// size, drawn over the screen as the full-screen pass draws a render
-// texture: through `program` in one quad, and then either through the plain
-// copy (`inCells` false) or through `program` again in a quad per cell, as
-// the pass draws its parts; blending off. Whether the two agree everywhere.
-// The screen is drawn over by the full-screen pass that follows anyway.
-bool sameOnScreen(GLuint program, const std::vector<unsigned char> &tile, int side, bool inCells) {
-    flush();
-    const int calls = g_r.drawCalls;
-    const int w = g_r.targetW, h = g_r.targetH;
-    // A band of rows at a time, so the screen-sized picture is only ever
-    // held by the renderer.
-    const int band = side;
-    std::vector<unsigned char> px(static_cast<size_t>(w) * band * 4);
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    bindTexture(tex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (int y0 = 0; y0 < h; y0 += band) {
-        const int n = std::min(band, h - y0);
-        for (int y = 0; y < n; y++)
-            for (int x = 0; x < w; x++)
-                std::memcpy(&px[(static_cast<size_t>(y) * w + x) * 4],
-                            &tile[(static_cast<size_t>((y0 + y) % side) * side + x % side) * 4], 4);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, w, n, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    Program *old = g_r.program;
-    uint64_t seen[2] = {0, 0};
-    glDisable(GL_BLEND);
-    for (int k = 0; k < 2; k++) {
-        g_r.program = &g_r.programs[k == 1 && !inCells ? g_r.defaultProgram : program];
-        if (k == 1 && inCells) {
-            for (int y = 0; y < h; y += kCell)
-                for (int x = 0; x < w; x += kCell) cellQuad(tex, x, y, std::min(w, x + kCell), std::min(h, y + kCell), w, h);
-        } else {
-            cellQuad(tex, 0, 0, w, h, w, h);  // as DrawTextureRec of the whole texture, flipped, puts it
+}  // namespace
+
+xstatement readStatement(const char *source) {
+    if (!source) return {};
+    constexpr const char *kKey = "quiet:";
+    xstatement found;
+    int lines = 0;
+    bool inBlock = false;  // within /* */ when the line begins
+    for (const char *line = source; *line;) {
+        const char *end = std::strchr(line, '\n');
+        if (!end) end = line + std::strlen(line);
+        if (!inBlock) {
+            const char *p = line;
+            while (p < end && (*p == ' ' || *p == '\t')) p++;
+            if (end - p >= 2 && p[0] == '/' && p[1] == '/') {
+                p += 2;
+                while (p < end && (*p == ' ' || *p == '\t')) p++;
+                const size_t key = std::strlen(kKey);
+                if (static_cast<size_t>(end - p) >= key && std::strncmp(p, kKey, key) == 0) {
+                    lines++;
+                    found = readStatementLine(std::string(p + key, end));
+                }
+            }
         }
-        flush();
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        uint64_t hash = 0xCBF29CE484222325ull;
-        for (int y0 = 0; y0 < h; y0 += band) {
-            const int n = std::min(band, h - y0);
-            glReadPixels(0, y0, w, n, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-            for (size_t i = 0; i < static_cast<size_t>(w) * n * 4; i++) hash = (hash ^ px[i]) * 0x100000001B3ull;
+        // Where this line leaves a block comment; the rest of a line comment
+        // opens none.
+        for (const char *p = line; p + 1 < end; p++) {
+            if (!inBlock && p[0] == '/' && p[1] == '/') break;
+            if (!inBlock && p[0] == '/' && p[1] == '*') {
+                inBlock = true;
+                p++;
+            } else if (inBlock && p[0] == '*' && p[1] == '/') {
+                inBlock = false;
+                p++;
+            }
         }
-        seen[k] = hash;
+        line = *end ? end + 1 : end;
     }
-    const bool same = seen[0] == seen[1];
-    glEnable(GL_BLEND);
-    g_r.program = old;
-    if (g_r.boundTexture == tex) g_r.boundTexture = 0;
-    glDeleteTextures(1, &tex);
-    g_r.drawCalls = calls;
-    return same;
+    return lines == 1 ? found : xstatement{};
 }
 
-void setTexel(std::vector<unsigned char> &px, int side, int x, int y, int r, int g, int b, int a) {
-    unsigned char *p = &px[(static_cast<size_t>(y) * side + x) * 4];
-    p[0] = static_cast<unsigned char>(r);
-    p[1] = static_cast<unsigned char>(g);
-    p[2] = static_cast<unsigned char>(b);
-    p[3] = static_cast<unsigned char>(a);
+void noteShaderStatement(GLuint program, const char *vertex, const char *fragment) {
+    g_stated.erase(program);
+    // Another vertex stage may move what the fragments are given: the
+    // fragment stage's word cannot speak for it.
+    if (vertex || !fragment) return;
+    const xstatement st = readStatement(fragment);
+    if (st.ok) g_stated[program] = st;
 }
 
-// Finds out how far `program` carries the change of a white texel, and how
-// bright a field of texels may be (greys and each channel alone, at every
-// level) without it changing anything; then checks that pictures of such
-// texels, partly transparent ones among them, come through as the plain copy
-// does.
-xquiet probe(GLuint program) {
-    xquiet q;
-    if (program == g_r.defaultProgram) {
-        q.ok = true;
-        q.threshold = 255;
-        return q;
-    }
-    auto blank = [](int side) {
-        std::vector<unsigned char> px(static_cast<size_t>(side) * side * 4, 0);
-        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-        return px;
-    };
-    auto differ = [](const std::vector<float> &a, const std::vector<float> &b, int side, int x, int y) {
-        const size_t at = (static_cast<size_t>(y) * side + x) * 4;
-        return std::memcmp(&a[at], &b[at], 4 * sizeof(float)) != 0;
-    };
-    std::vector<unsigned char> dot = blank(kReachSide);
-    const int mid = kReachSide / 2;
-    setTexel(dot, kReachSide, mid, mid, 255, 255, 255, 255);
-    const std::vector<float> dotShaded = through(program, dot, kReachSide, kReachSide);
-    const std::vector<float> dotPlain = through(g_r.defaultProgram, dot, kReachSide, kReachSide);
-    int reach = 0;
-    for (int y = 0; y < kReachSide; y++)
-        for (int x = 0; x < kReachSide; x++)
-            if (differ(dotShaded, dotPlain, kReachSide, x, y)) reach = std::max({reach, std::abs(x - mid), std::abs(y - mid)});
-    if (reach > kMaxReach) return q;
-
-    const int side = kProbeSide, per = side / kProbeBlock;
-    std::vector<unsigned char> fields = blank(side);
-    for (int k = 0; k < 4 * 256; k++) {
-        const int family = k / 256, level = k % 256;
-        const int r = family == 0 || family == 1 ? level : 0, g = family == 0 || family == 2 ? level : 0;
-        const int b = family == 0 || family == 3 ? level : 0;
-        for (int y = 0; y < kProbeBlock; y++)
-            for (int x = 0; x < kProbeBlock; x++)
-                setTexel(fields, side, (k % per) * kProbeBlock + x, (k / per) * kProbeBlock + y, r, g, b, 255);
-    }
-    const std::vector<float> shaded = through(program, fields, side, side);
-    const std::vector<float> plain = through(g_r.defaultProgram, fields, side, side);
-    auto quiet = [&](int k) {
-        for (int y = reach; y < kProbeBlock - reach; y++)
-            for (int x = reach; x < kProbeBlock - reach; x++)
-                if (differ(shaded, plain, side, (k % per) * kProbeBlock + x, (k / per) * kProbeBlock + y)) return false;
-        return true;
-    };
-    int threshold = -1;
-    while (threshold < 255 && quiet(threshold + 1) && quiet(256 + threshold + 1) && quiet(512 + threshold + 1) &&
-           quiet(768 + threshold + 1))
-        threshold++;
-    if (threshold < 0) return q;
-
-    // Pictures of quiet texels only: greys, colours, and all kinds of alpha.
-    const int t = threshold, small = 64;
-    std::vector<unsigned char> calm(static_cast<size_t>(small) * small * 4);
-    uint32_t seed = 0x2545F491u;
-    for (int y = 0; y < small; y++)
-        for (int x = 0; x < small; x++) {
-            seed = seed * 1664525u + 1013904223u;
-            const int quadrant = (y >= small / 2) * 2 + (x >= small / 2);
-            const int v = static_cast<int>((seed >> 8) % static_cast<uint32_t>(t + 1));
-            const int a = static_cast<int>((seed >> 20) & 255u);
-            if (quadrant == 0) setTexel(calm, small, x, y, t, t, t, 255);
-            if (quadrant == 1) setTexel(calm, small, x, y, t, 0, v, 128);
-            if (quadrant == 2) setTexel(calm, small, x, y, v, t, 0, a);
-            if (quadrant == 3) setTexel(calm, small, x, y, v, (v * 7) % (t + 1), (v * 13) % (t + 1), a);
-        }
-    if (through(program, calm, small, small) != through(g_r.defaultProgram, calm, small, small)) return q;
-    if (!sameOnScreen(program, calm, small, false)) return q;
-    // Drawn in parts, the program must give what it gives drawn whole, even
-    // where it changes the picture: one that computes with the texture
-    // coordinates themselves, not only reading texels at them, may not.
-    std::vector<unsigned char> loud(calm.size());
-    for (size_t i = 0; i < loud.size(); i++) {
-        seed = seed * 1664525u + 1013904223u;
-        loud[i] = static_cast<unsigned char>(seed >> 24);
-    }
-    if (!sameOnScreen(program, loud, small, true)) return q;
-    q.ok = true;
-    q.threshold = threshold;
-    q.reach = reach;
-    return q;
-}
-
-// What `program` does, tried when asked a few times (and so again, a few
-// frames on, once its uniforms change, since that forgets what was found):
-// the first frames, which the game's start-up waits for, are not held up by
-// the trial. The trial draws on the screen, so it
-// waits for a frame whose screen holds nothing yet but its clear, which is
-// then made again.
-constexpr int kTrialAfter = 3;
-
-xquiet quietFor(GLuint program) {
-    xquiet &q = g_quiet[program];
-    const unsigned int version = g_r.programs[program].version;
-    if (q.version == version) return q;
-    if (q.version == ~0u && ++q.asked < kTrialAfter) return xquiet{};
-    if (!g_r.screenClearHeld) return xquiet{};
-    const Color clear = g_r.screenClear;
-    const int asked = q.asked;
-    q = probe(program);
-    q.version = version;
-    q.asked = asked;
-    g_r.screenClearHeld = true;
-    g_r.screenClear = clear;
-    return q;
-}
+namespace {
 
 // The brightest channel of each block of kMaskBlock x kMaskBlock texels of
 // a picture, found by the renderer and read back: which parts of the picture
@@ -407,7 +242,7 @@ bool readPeaks(GLuint texture, int w, int h, int cols, const std::vector<uint8_t
 // reach of a texel brighter than its threshold. The pass's bounds rule out
 // most of the picture at once, by cells; the cells they leave in doubt are
 // measured, unless they were measured before and drawn the same way since.
-std::vector<uint8_t> loudSquares(GLuint texture, const xpassinfo &info, const xquiet &q) {
+std::vector<uint8_t> loudSquares(GLuint texture, const xpassinfo &info, const xstatement &q) {
     const int cols = info.cols, w = info.w, h = info.h;
     const size_t cells = static_cast<size_t>(cols) * info.rows;
     std::vector<uint8_t> bright(cells);
@@ -624,7 +459,8 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
     if (!info || !info->known || info->w != w || info->h != h) return false;
     if (GetRenderWidth() != w || GetRenderHeight() != h) return false;  // not a texel to a pixel
     Program *shader = g_r.program;
-    const xquiet q = quietFor(shader->id);
+    // Drawn in parts only through a shader that says how it behaves.
+    const xstatement q = statementFor(shader->id);
     if (!q.ok) return false;
     const int cols = info->cols, rows = info->rows;
     const int gcols = (w + kGrid - 1) / kGrid, grows = (h + kGrid - 1) / kGrid;
@@ -673,7 +509,8 @@ bool drawComposite(GLuint texture, const Vector2 p[4], float u0, float v0, float
 }
 
 void forgetComposite(GLuint program) {
-    g_quiet.erase(program);
+    // Its word was given for the uniforms it was loaded with.
+    g_stated.erase(program);
     // The kept picture was drawn by some program, perhaps this one, whose
     // name may come back with other code; and so may the passes'.
     dropCache();
@@ -691,9 +528,16 @@ void shutdownComposite() {
     if (m.texture) glDeleteTextures(1, &m.texture);
     m = xmask{};
     dropCache();
-    g_quiet.clear();
+    g_stated.clear();
 }
 
 }  // namespace rlsdl::gpu
 
 int rlsdl::keptPictureFrames() { return gpu::g_keptFrames; }
+
+bool rlsdl::shaderStatement(unsigned int id, int &threshold, int &reach) {
+    const gpu::xstatement st = gpu::statementFor(id);
+    threshold = st.threshold;
+    reach = st.reach;
+    return st.ok;
+}

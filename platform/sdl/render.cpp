@@ -902,6 +902,7 @@ Shader LoadShaderFromMemory(const char *vsCode, const char *fsCode) {
     if (!g_r.ready) return fallback;
     if (!vsCode && !fsCode) return fallback;
     GLuint p = link(vsCode ? vsCode : kDefaultVertex, fsCode ? fsCode : kDefaultFragment, "shader");
+    if (p) noteShaderStatement(p, vsCode, fsCode);
     return p ? Shader{p, nullptr} : fallback;
 }
 
@@ -919,6 +920,7 @@ Shader LoadShader(const char *vsFileName, const char *fsFileName) {
     if (!vsFileName && !fsFileName) return fallback;
     std::string what = fsFileName ? fsFileName : vsFileName;
     GLuint p = link(vsFileName ? vs.c_str() : kDefaultVertex, fsFileName ? fs.c_str() : kDefaultFragment, what);
+    if (p) noteShaderStatement(p, vsFileName ? vs.c_str() : nullptr, fsFileName ? fs.c_str() : nullptr);
     return p ? Shader{p, nullptr} : fallback;
 }
 

@@ -25,4 +25,8 @@ void keepPasses(bool on);
 // Frames so far whose full-screen shader pass went through its kept picture,
 // drawn again only where the frame changed.
 int keptPictureFrames();
+// What shader `id` says of itself for its full-screen pass: the brightest
+// channel it leaves as it is, and how far from a brighter texel its change
+// reaches; false when it says nothing, and the pass is drawn whole.
+bool shaderStatement(unsigned int id, int &threshold, int &reach);
 }  // namespace rlsdl

@@ -1,8 +1,9 @@
 // A render texture drawn over the whole screen through a shader is drawn in
 // parts: a plain copy where the shader cannot change anything, the shader
-// elsewhere, after the renderer has tried the shader on test pictures. For
+// elsewhere, when the shader says in its source how far it is quiet. For
 // shaders of every kind the screen must come out as if the shader had been
-// drawn over all of it, frame after frame, while the picture changes.
+// drawn over all of it, frame after frame, while the picture changes; and a
+// shader's word is taken only in the one shape it is given in.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +16,9 @@
 
 namespace {
 
-// Brightens near texels above a threshold, as the game's bloom does.
+// Brightens near texels above a threshold, as the game's bloom does, but
+// says nothing of it, as none of the shaders here says anything: each is
+// drawn whole.
 const std::string kNearGlow = std::string(kHead) + R"(
 uniform float gain;
 vec3 bright(vec2 uv) { vec3 c = texture(texture0, uv).rgb; return c * step(0.5, max(c.r, max(c.g, c.b))); }
@@ -26,7 +29,7 @@ void main() {
     finalColor = vec4(min(s.rgb + g * 0.3 * gain, vec3(1.0)), s.a) * colDiffuse * fragColor;
 }
 )";
-// Reaches further than the renderer measures.
+// Reaches nine texels across.
 const std::string kFarGlow = std::string(kHead) + R"(
 void main() {
     vec2 px = 1.0 / vec2(textureSize(texture0, 0));
@@ -43,7 +46,7 @@ void main() {
     finalColor = vec4(s.rgb * (1.0 - d * 0.5), s.a) * colDiffuse * fragColor;
 }
 )";
-// Quiet on small test pictures, not on the right of a wide screen.
+// Darkens only the right of a wide screen.
 const std::string kRightEdge = std::string(kHead) + R"(
 void main() {
     vec4 s = texture(texture0, fragTexCoord);
@@ -58,7 +61,7 @@ void main() {
     finalColor = vec4(s.rgb + fract(fragTexCoord.xyx * 97.3) * 0.2, s.a) * colDiffuse * fragColor;
 }
 )";
-// Makes quiet texels opaque: the plain copy keeps their alpha.
+// Makes every texel opaque, where the plain copy keeps its alpha.
 const std::string kOpaque = std::string(kHead) + R"(
 void main() { finalColor = vec4(texture(texture0, fragTexCoord).rgb, 1.0) * colDiffuse * fragColor; }
 )";
@@ -185,59 +188,138 @@ TEST_F(Composite, BlackUnderLayersGoOnlyWhereTheyChangeNothing) {
     UnloadTexture(partial);
 }
 
+// The game's two blooms, each of which says how far it is quiet.
+const char *const kBlooms[] = {GAME_DIR "/shaders/bloom.fs", GAME_DIR "/shaders/bloom_sml.fs"};
+
 // Over a still picture the full-screen pass keeps its last picture and draws
 // again only where the shader's reach takes in something that changed: a
 // bright square moving across the edges of the cells it is kept in lights
 // its neighbours too, and every frame must match the frame drawn whole.
 TEST_F(Composite, TheKeptPictureIsDrawnAgainWhereverAChangeReaches) {
-    const Shader bloom = LoadShader(nullptr, GAME_DIR "/shaders/bloom.fs");
-    RenderTexture2D rt = LoadRenderTexture(kW, kH);
-    auto play = [&](bool keep) {
-        rlsdl::keepPasses(keep);
-        std::vector<std::vector<unsigned char>> frames;
-        for (int f = 0; f < 24; f++)
-            frames.push_back(showframe(rt, bloom, [f] {
-                ClearBackground(BLACK);
-                DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});  // bright and still
-                DrawRectangle(40, 40, 300, 100, Color{70, 60, 50, 255});
-                DrawRectangle(20 + f * 3, 90 + (f % 3), 4, 4, WHITE);  // crosses a cell edge every few frames
-            }));
-        return frames;
-    };
-    const auto kept = play(true), whole = play(false);
-    for (size_t f = 0; f < kept.size(); f++) EXPECT_TRUE(kept[f] == whole[f]) << "frame " << f;
-    rlsdl::keepPasses(true);
-    UnloadRenderTexture(rt);
-    UnloadShader(bloom);
+    for (const char *file : kBlooms) {
+        const Shader bloom = LoadShader(nullptr, file);
+        RenderTexture2D rt = LoadRenderTexture(kW, kH);
+        auto play = [&](bool keep) {
+            rlsdl::keepPasses(keep);
+            std::vector<std::vector<unsigned char>> frames;
+            for (int f = 0; f < 24; f++)
+                frames.push_back(showframe(rt, bloom, [f] {
+                    ClearBackground(BLACK);
+                    DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});  // bright and still
+                    DrawRectangle(40, 40, 300, 100, Color{70, 60, 50, 255});
+                    DrawRectangle(20 + f * 3, 90 + (f % 3), 4, 4, WHITE);  // crosses a cell edge every few frames
+                }));
+            return frames;
+        };
+        const int start = rlsdl::keptPictureFrames();
+        const auto kept = play(true);
+        EXPECT_GT(rlsdl::keptPictureFrames(), start) << file << " was never kept";
+        const auto whole = play(false);
+        for (size_t f = 0; f < kept.size(); f++) EXPECT_TRUE(kept[f] == whole[f]) << file << ", frame " << f;
+        rlsdl::keepPasses(true);
+        UnloadRenderTexture(rt);
+        UnloadShader(bloom);
+    }
 }
 
 // A picture that changed all over, then came to rest, is kept again: the
 // pass goes back to drawing only what changes.
 TEST_F(Composite, AFrameThatChangedAllOverIsKeptOnceItRests) {
-    const Shader bloom = LoadShader(nullptr, GAME_DIR "/shaders/bloom.fs");
-    RenderTexture2D rt = LoadRenderTexture(kW, kH);
-    auto frame = [&](Color ground) {
-        return showframe(rt, bloom, [ground] {
-            ClearBackground(ground);
-            DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});
-        });
-    };
-    rlsdl::keepPasses(true);
-    const int start = rlsdl::keptPictureFrames();
-    for (int f = 0; f < 10; f++) frame(Color{20, 30, 40, 255});
-    const int restingA = rlsdl::keptPictureFrames();
-    frame(Color{60, 20, 20, 255});  // every pixel changes
-    const int changed = rlsdl::keptPictureFrames();
-    std::vector<unsigned char> last;
-    for (int f = 0; f < 10; f++) last = frame(Color{60, 20, 20, 255});
-    const int restingB = rlsdl::keptPictureFrames();
-    EXPECT_GT(restingA - start, 0);
-    EXPECT_GE(restingB - changed, 8) << "the kept picture was not used again after the change";
+    for (const char *file : kBlooms) {
+        const Shader bloom = LoadShader(nullptr, file);
+        RenderTexture2D rt = LoadRenderTexture(kW, kH);
+        auto frame = [&](Color ground) {
+            return showframe(rt, bloom, [ground] {
+                ClearBackground(ground);
+                DrawRectangle(0, 200, kW, 160, Color{230, 230, 200, 255});
+            });
+        };
+        rlsdl::keepPasses(true);
+        const int start = rlsdl::keptPictureFrames();
+        for (int f = 0; f < 10; f++) frame(Color{20, 30, 40, 255});
+        const int restingA = rlsdl::keptPictureFrames();
+        frame(Color{60, 20, 20, 255});  // every pixel changes
+        const int changed = rlsdl::keptPictureFrames();
+        std::vector<unsigned char> last;
+        for (int f = 0; f < 10; f++) last = frame(Color{60, 20, 20, 255});
+        const int restingB = rlsdl::keptPictureFrames();
+        EXPECT_GT(restingA - start, 0) << file;
+        EXPECT_GE(restingB - changed, 8) << file << ": the kept picture was not used again after the change";
 
-    rlsdl::keepPasses(false);
-    const std::vector<unsigned char> whole = frame(Color{60, 20, 20, 255});
-    EXPECT_TRUE(last == whole);
-    rlsdl::keepPasses(true);
+        rlsdl::keepPasses(false);
+        const std::vector<unsigned char> whole = frame(Color{60, 20, 20, 255});
+        EXPECT_TRUE(last == whole) << file;
+        rlsdl::keepPasses(true);
+        UnloadRenderTexture(rt);
+        UnloadShader(bloom);
+    }
+}
+
+// A shader that whitens one dark colour, (100, 50, 0), under each way of
+// saying it is quiet at that brightness, which is untrue: where the word is
+// taken, the colour is copied plain and the frame differs from the one drawn
+// whole; in any other shape, or once it cannot speak for the shader, it is
+// not taken.
+TEST_F(Composite, AShaderIsTakenAtItsWordOnlyInTheShapeItIsGiven) {
+    const std::string body = R"(
+void main() {
+    vec4 s = texture(texture0, fragTexCoord);
+    bool brown = all(lessThan(abs(s.rgb * 255.0 - vec3(100.0, 50.0, 0.0)), vec3(0.5)));
+    finalColor = (brown ? vec4(1.0) : s) * colDiffuse * fragColor;
+}
+)";
+    // Does what the layer's own stage does, but the word cannot know that.
+    const char *vertex = R"(#version 330
+in vec3 vertexPosition; in vec2 vertexTexCoord; in vec4 vertexColor;
+uniform mat4 mvp;
+out vec2 fragTexCoord; out vec4 fragColor;
+void main() { fragTexCoord = vertexTexCoord; fragColor = vertexColor; gl_Position = mvp * vec4(vertexPosition, 1.0); }
+)";
+    struct xcase {
+        const char *name;
+        std::string words;  // before the body
+        bool taken;
+        const char *vertex = nullptr;
+        bool uniformSet = false;
+    };
+    const xcase cases[] = {
+        {"as it should be", "// quiet: at most 140 within 4\n", true},
+        {"with tabs and a carriage return", "\t//\tquiet:\tat most 140\twithin 4\r\n", true},
+        {"a word more", "// quiet: at most 140 within 4 texels\n", false},
+        {"a word fewer", "// quiet: at most 140\n", false},
+        {"a threshold past 255", "// quiet: at most 256 within 4\n", false},
+        {"a negative threshold", "// quiet: at most -1 within 4\n", false},
+        {"a threshold not whole", "// quiet: at most 140.0 within 4\n", false},
+        {"a reach past the neighbouring cells", "// quiet: at most 140 within 33\n", false},
+        {"said twice", "// quiet: at most 140 within 4\n// quiet: at most 140 within 4\n", false},
+        {"said in a block comment", "/* an old word:\n// quiet: at most 140 within 4\n*/\n", false},
+        {"said after code", "float unused; // quiet: at most 140 within 4\n", false},
+        {"with a vertex stage of its own", "// quiet: at most 140 within 4\n", false, vertex},
+        {"with a uniform set since", "// quiet: at most 140 within 4\n", false, nullptr, true},
+    };
+    RenderTexture2D rt = LoadRenderTexture(kW, kH);
+    for (const xcase &c : cases) {
+        const std::string fragment = std::string(kHead) + c.words + body;
+        const Shader shader = LoadShaderFromMemory(c.vertex, fragment.c_str());
+        ASSERT_NE(shader.id, LoadShaderFromMemory(nullptr, nullptr).id) << c.name << ": did not compile";
+        if (c.uniformSet) {
+            const float white[4] = {1, 1, 1, 1};
+            SetShaderValue(shader, GetShaderLocation(shader, "colDiffuse"), white, SHADER_UNIFORM_VEC4);
+        }
+        int differ = 0;
+        for (int f = 0; f < 4; f++) {
+            auto draw = [f] {
+                ClearBackground(BLACK);
+                DrawRectangle(100, 100, 74, 50, Color{100, 50, 0, 255});
+                DrawRectangle(300 + f * 5, 200, 20, 20, WHITE);
+            };
+            rlsdl::keepPasses(false);
+            const std::vector<unsigned char> whole = showframe(rt, shader, draw);
+            rlsdl::keepPasses(true);
+            differ += showframe(rt, shader, draw) != whole;
+        }
+        EXPECT_EQ(differ > 0, c.taken) << c.name << ": " << differ << " of 4 frames differ";
+        UnloadShader(shader);
+    }
     UnloadRenderTexture(rt);
-    UnloadShader(bloom);
 }

@@ -2,12 +2,15 @@
 // the renderer's kept passes do not expect: a pass without a clear, a screen
 // that holds something under the full-screen pass, a shader inside a pass, a
 // shader whose name comes back, bilinear filtering, coordinates past the
-// range of int, passes not kept for a while. Each is played twice, once with
+// range of int, passes not kept for a while, full-screen shaders that say
+// nothing of how they behave. Each is played twice, once with
 // every pass drawn as it comes and once kept, and every frame of the screen
 // must come out the same.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,10 @@ namespace {
 
 constexpr int kW = RealWindow::kW, kH = RealWindow::kH;
 
-// Brightens near texels brighter than half, as a bloom does.
+// Brightens near texels brighter than half, as a bloom does, and says so:
+// a texel of 127 gives step 0, and the taps lie 3 texels across or down.
 const std::string kGlow = std::string(kHead) + R"(
+// quiet: at most 127 within 3
 vec3 bright(vec2 uv) { vec3 c = texture(texture0, uv).rgb; return c * step(0.5, max(c.r, max(c.g, c.b))); }
 void main() {
     vec2 px = 1.0 / vec2(textureSize(texture0, 0));
@@ -41,20 +46,49 @@ void main() { finalColor = vec4(min(fragColor.rgb * 8.0, vec3(1.0)), fragColor.a
 const std::string kGreenHalf = std::string(kHead) + R"(
 void main() { finalColor = vec4(0.0, fragColor.g * 0.5, 0.0, fragColor.a) * texture(texture0, fragTexCoord); }
 )";
+// Full-screen shaders that say nothing of how they behave. Each changes a
+// picture only in a way no small sample of pictures need show: where on the
+// screen a colour lies, one mixed colour, the dark edge of a bright shape.
+const std::string kRedPastX600 = std::string(kHead) + R"(
+void main() {
+    vec4 s = texture(texture0, fragTexCoord);
+    bool darkRed = all(lessThan(abs(s.rgb * 255.0 - vec3(130.0, 20.0, 20.0)), vec3(0.5)));
+    finalColor = (gl_FragCoord.x > 600.0 && darkRed ? vec4(1.0) : s) * colDiffuse * fragColor;
+}
+)";
+const std::string kOneMixedColour = std::string(kHead) + R"(
+void main() {
+    vec4 s = texture(texture0, fragTexCoord);
+    bool brown = all(lessThan(abs(s.rgb * 255.0 - vec3(100.0, 50.0, 0.0)), vec3(0.5)));
+    finalColor = (brown ? vec4(1.0) : s) * colDiffuse * fragColor;
+}
+)";
+// Rings white shapes in yellow, on the dark pixels two texels around them.
+const std::string kOutline = std::string(kHead) + R"(
+bool white(vec2 uv) { vec3 c = texture(texture0, uv).rgb; return min(c.r, min(c.g, c.b)) > 0.9; }
+void main() {
+    vec2 px = 1.0 / vec2(textureSize(texture0, 0));
+    vec4 s = texture(texture0, fragTexCoord);
+    bool edge = white(fragTexCoord + vec2(2.0, 0.0) * px) || white(fragTexCoord - vec2(2.0, 0.0) * px) ||
+                white(fragTexCoord + vec2(0.0, 2.0) * px) || white(fragTexCoord - vec2(0.0, 2.0) * px);
+    bool dark = max(s.r, max(s.g, s.b)) < 0.2;
+    finalColor = (dark && edge ? vec4(1.0, 0.9, 0.2, 1.0) : s) * colDiffuse * fragColor;
+}
+)";
 
 // What a case draws with; made afresh for each play, so both plays start
 // from the same pictures.
 struct xscene {
     RenderTexture2D rt{}, other{};
-    Shader glow{}, inner{};
+    Shader glow{}, inner{};  // glow: the full-screen pass's shader
     Texture2D split{};  // 16 x 8 texels: grey 100 on the left half, white on the right
 };
 
-xscene makeScene(const std::string &inner) {
+xscene makeScene(const std::string &inner, const std::string &pass = kGlow) {
     xscene s;
     s.rt = LoadRenderTexture(kW, kH);
     s.other = LoadRenderTexture(kW, kH);
-    s.glow = LoadShaderFromMemory(nullptr, kGlow.c_str());
+    s.glow = LoadShaderFromMemory(nullptr, pass.c_str());
     s.inner = LoadShaderFromMemory(nullptr, inner.c_str());
     std::vector<unsigned char> px(16 * 8 * 4, 255);
     for (int y = 0; y < 8; y++)
@@ -108,6 +142,7 @@ struct xcase {
     std::function<void(xscene &, int)> frame;  // between BeginDrawing and the read-back
     std::string inner = kTexelOnly;            // the shader drawn inside a pass, if any
     std::function<bool(int)> kept = [](int) { return true; };  // whether frame f keeps its passes, when keeping
+    std::string pass = kGlow;  // the full-screen pass's shader
 };
 
 const xcase kCases[] = {
@@ -210,13 +245,33 @@ const xcase kCases[] = {
          show(s.rt, s.glow);
      },
      kTexelOnly, [](int f) { return f != 3 && f != 4; }},
+    {"a shader that whitens a dark red right of x = 600",
+     [](xscene &s, int f) {
+         inworld(s, f, [] {
+             DrawRectangle(560, 100, 80, 30, Color{130, 20, 20, 255});  // 1200 of its pixels lie right of 600
+         });
+     },
+     kTexelOnly, [](int) { return true; }, kRedPastX600},
+    {"a shader that whitens one mixed colour",
+     [](xscene &s, int f) {
+         inworld(s, f, [] { DrawRectangle(100, 100, 74, 50, Color{100, 50, 0, 255}); });
+     },
+     kTexelOnly, [](int) { return true; }, kOneMixedColour},
+    {"a shader that outlines white shapes",
+     [](xscene &s, int f) {
+         inworld(s, f, [] {
+             DrawRectangle(200, 150, 120, 60, WHITE);
+             DrawRectangle(420, 40, 30, 200, Color{40, 40, 40, 255});
+         });
+     },
+     kTexelOnly, [](int) { return true; }, kOutline},
 };
 
 constexpr int kFrames = 10;
 
 // The screen after each frame of case `c`, passes kept or drawn as they come.
 std::vector<std::vector<unsigned char>> play(const xcase &c, bool keep) {
-    xscene s = makeScene(c.inner);
+    xscene s = makeScene(c.inner, c.pass);
     std::vector<std::vector<unsigned char>> frames;
     for (int f = 0; f < kFrames; f++) {
         rlsdl::keepPasses(keep && c.kept(f));
@@ -241,12 +296,16 @@ std::string differences(const std::vector<std::vector<unsigned char>> &kept,
         const std::vector<unsigned char> &a = kept[f], &b = whole[f];
         if (a == b) continue;
         frames += " " + std::to_string(f);
-        for (size_t i = 0; i < a.size() && first.empty(); i += 4)
-            if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])
+        long n = 0;
+        for (size_t i = 0; i < a.size(); i += 4) {
+            if (a[i] == b[i] && a[i + 1] == b[i + 1] && a[i + 2] == b[i + 2]) continue;
+            if (n++ == 0 && first.empty())
                 first = "; first at (" + std::to_string(i / 4 % kW) + ", " + std::to_string(i / 4 / kW) + "): " +
                         std::to_string(a[i]) + "," + std::to_string(a[i + 1]) + "," + std::to_string(a[i + 2]) +
                         " kept, " + std::to_string(b[i]) + "," + std::to_string(b[i + 1]) + "," +
                         std::to_string(b[i + 2]) + " whole";
+        }
+        frames += " (" + std::to_string(n) + " pixels)";
     }
     return frames.empty() ? "" : "frames" + frames + first;
 }
@@ -255,11 +314,17 @@ struct KeptCases : RealWindow {};
 
 }  // namespace
 
+// The last kept frame of each case is written as kept_case_NN.png beside the
+// test binary, to look at.
 TEST_F(KeptCases, EveryFrameLooksAsIfEachPassWereDrawnWhole) {
-    for (const xcase &c : kCases) {
+    for (size_t i = 0; i < std::size(kCases); i++) {
+        const xcase &c = kCases[i];
         const auto whole = play(c, false);
         const auto kept = play(c, true);
         EXPECT_EQ(differences(kept, whole), "") << c.name;
+        char name[32];
+        std::snprintf(name, sizeof name, "kept_case_%02zu.png", i);
+        stbi_write_png(name, kW, kH, 4, kept.back().data(), kW * 4);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,11 +51,14 @@ struct xtourplan {
     xscreensize after;    // the screen the steps leave
 };
 
-// 16:10 first, down two rows and up one (the render target is made anew at
-// each change, smaller then larger); 16:9 down three rows into the small
-// class at an odd size, the render target staying the start-up one.
+// 16:10 first, down three rows into the small class and up one (the render
+// target is made anew at each change, smaller then larger): the class before
+// a change picks the bloom, so the last step loads the small screens' bloom
+// and the rest of the play goes through it. 16:9 down three rows into the
+// small class at an odd size, the render target and the bloom staying the
+// start-up ones.
 const xtourplan kPlans[] = {
-    {"1920x1200", {1920, 1200}, "LLR", {1680, 1050}},
+    {"1920x1200", {1920, 1200}, "LLLR", {1440, 900}},
     {"1920x1080", {1920, 1080}, "LLL", {1366, 768}},
 };
 
@@ -66,6 +70,7 @@ struct xframe {
     int16_t w, h;
     bool timed;      // shows measured time: left out of the comparison
     bool keptbloom;  // the bloom pass went through its kept picture
+    int16_t quiet, reach;  // what the bloom says of itself (-1: nothing)
 };
 
 constexpr int kMaxFrames = 4000;
@@ -151,8 +156,13 @@ void record() {
     readframebufferraw(0, w, h, g_px);
     const int n = g_out->frames++;
     const int keptbloom = rlsdl::keptPictureFrames();
-    g_out->frame[n] = {hashcolour(g_px), g_out->states - 1, static_cast<int16_t>(w), static_cast<int16_t>(h), g_timed,
-                       keptbloom > g_keptbloom};
+    int quiet = -1, reach = -1;
+    if (!rlsdl::shaderStatement(shader.id, quiet, reach)) quiet = reach = -1;
+    xframe &fr = g_out->frame[n];
+    fr = {hashcolour(g_px), g_out->states - 1, static_cast<int16_t>(w), static_cast<int16_t>(h), g_timed,
+          keptbloom > g_keptbloom};
+    fr.quiet = static_cast<int16_t>(quiet);
+    fr.reach = static_cast<int16_t>(reach);
     g_keptbloom = keptbloom;
     if (n == g_out->wanted && w * h <= kMaxPixels) {
         g_out->w = w;
@@ -487,6 +497,7 @@ void lookcloser(const xtourplan &p, int f) {
 }  // namespace
 
 TEST(KeptTour, EveryScreenFrameAsIfEachPassWereDrawnWhole) {
+    std::set<std::string> blooms;  // what the blooms that kept their picture said of themselves
     std::vector<xrun> runs;
     for (const xtourplan &p : kPlans) {
         runs.push_back(startplay(p, true, -1));
@@ -509,6 +520,9 @@ TEST(KeptTour, EveryScreenFrameAsIfEachPassWereDrawnWhole) {
         for (int f = 0; f < std::min(kept.frames, whole.frames); f++) {
             keptbloom += kept.frame[f].keptbloom;
             wholebloom += whole.frame[f].keptbloom;
+            if (kept.frame[f].keptbloom)
+                blooms.insert("at most " + std::to_string(kept.frame[f].quiet) + " within " +
+                              std::to_string(kept.frame[f].reach));
             if (kept.frame[f].keptbloom && kept.frame[f].state != lastkept) {
                 lastkept = kept.frame[f].state;
                 keptwhere += std::string(" ") + kept.state[lastkept];
@@ -530,4 +544,10 @@ TEST(KeptTour, EveryScreenFrameAsIfEachPassWereDrawnWhole) {
         if (first >= 0) lookcloser(p, first);
     }
     for (xrun &r : runs) release(r);
+    // Both of the game's blooms drew frames in parts, each by its own word
+    // (their taps differ, and so do their reaches).
+    std::string said;
+    for (const std::string &b : blooms) said += " [" + b + "]";
+    std::printf("the blooms kept by their word:%s\n", said.c_str());
+    EXPECT_EQ(blooms.size(), 2u) << said;
 }

@@ -4,6 +4,16 @@
 // a few neighbouring taps and added back as a soft glow. Eight taps in two
 // rings keep a full-screen pass cheap even on a software renderer.
 
+// What the renderer may rely on when the frame is drawn through this shader
+// (keep it in step with `threshold` and the taps): brightPart is exactly
+// zero for a texel whose brightest channel is at most 140 of 255, as 140/255
+// lies below the threshold (140.25 of 255) and smoothstep gives 0 there; so
+// where every tap sees only such texels the glow is zero and the colour is
+// the source texel itself, as a plain copy draws it. The source is read where
+// the pixel lies and the far ring lies 4 texels across and 4 down;
+// nothing else of where the pixel lies is used.
+// quiet: at most 140 within 4
+
 in vec2 fragTexCoord;
 in vec4 fragColor;
 
