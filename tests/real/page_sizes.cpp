@@ -3,7 +3,8 @@
 // included), one PNG each: <page>_<w>x<h>.png in the out folder
 // (build/tests/real/pages by default). Each size is a child process of its
 // own that starts the game on a monitor of that size: SDL's offscreen driver
-// keeps a window at the size it first opened with.
+// keeps a window at the size it first opened with. A WxH given that is not
+// offered (a 21:9 monitor, say) is drawn alone.
 //   cd build/game && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ../tests/real/page_sizes [out folder [WxH]]
 // Exit status 1 when a size fails to start or a page comes out blank.
 #include <sys/wait.h>
@@ -100,6 +101,9 @@ int main(int argc, char **argv) {
         std::erase(running, done);
     };
     const std::string only = argc > 2 ? argv[2] : "";
+    if (int w = 0, h = 0; std::sscanf(only.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 &&
+                          std::none_of(sizes.begin(), sizes.end(), [&](xscreensize z) { return z.w == w && z.h == h; }))
+        sizes.push_back({w, h});
     for (const xscreensize &z : sizes) {
         if (!only.empty() && only != std::to_string(z.w) + "x" + std::to_string(z.h)) continue;
         while (running.size() >= kAtOnce) reap();
