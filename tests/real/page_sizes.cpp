@@ -104,8 +104,10 @@ int main(int argc, char **argv) {
     if (int w = 0, h = 0; std::sscanf(only.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 &&
                           std::none_of(sizes.begin(), sizes.end(), [&](xscreensize z) { return z.w == w && z.h == h; }))
         sizes.push_back({w, h});
+    size_t drawn = 0;
     for (const xscreensize &z : sizes) {
         if (!only.empty() && only != std::to_string(z.w) + "x" + std::to_string(z.h)) continue;
+        drawn++;
         while (running.size() >= kAtOnce) reap();
         std::fflush(nullptr);
         const pid_t child = fork();
@@ -128,6 +130,6 @@ int main(int argc, char **argv) {
         running.push_back(child);
     }
     while (!running.empty()) reap();
-    std::printf("%zu pages at %zu sizes in %s\n", collectpages().size(), screensizes.size(), out.c_str());
+    std::printf("%zu pages at %zu sizes in %s\n", collectpages().size(), drawn, out.c_str());
     return status;
 }
