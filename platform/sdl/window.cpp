@@ -390,6 +390,24 @@ SDL_Rect monitorBounds() {
     return r;
 }
 
+// SDL moves and sizes a window on X by the frame its window manager last
+// reported, and hears of a new frame only through the events that follow a
+// change of borders. A window that drops its frame and is placed at once is
+// put off by the frame it no longer has: at the start, the title bar's height
+// above the screen, and more with each move after. The events are read until
+// SDL knows the window bare; a window manager that keeps a frame anyway is
+// waited for a moment only.
+void dropBorders(SDL_Window *window) {
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    const Uint64 until = SDL_GetTicks64() + 250;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    while (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top | left | bottom | right) != 0 &&
+           SDL_GetTicks64() < until) {
+        SDL_Delay(1);
+        SDL_PumpEvents();
+    }
+}
+
 void enterBorderless() {
     auto &w = win();
     if (!w.window) return;
@@ -401,7 +419,7 @@ void enterBorderless() {
     }
     SDL_Rect m = monitorBounds();
     SDL_SetWindowFullscreen(w.window, 0);
-    SDL_SetWindowBordered(w.window, SDL_FALSE);
+    dropBorders(w.window);
     SDL_SetWindowPosition(w.window, m.x, m.y);
     SDL_SetWindowSize(w.window, m.w, m.h);
     w.width = w.askedW = m.w;
@@ -656,7 +674,7 @@ void SetWindowState(unsigned int flags) {
     auto &w = win();
     if (flags & FLAG_BORDERLESS_WINDOWED_MODE) enterBorderless();
     if (w.window && (flags & FLAG_WINDOW_RESIZABLE)) SDL_SetWindowResizable(w.window, SDL_TRUE);
-    if (w.window && (flags & FLAG_WINDOW_UNDECORATED)) SDL_SetWindowBordered(w.window, SDL_FALSE);
+    if (w.window && (flags & FLAG_WINDOW_UNDECORATED)) dropBorders(w.window);
     if (w.window && (flags & FLAG_VSYNC_HINT)) SDL_GL_SetSwapInterval(1);
     if (w.window && (flags & FLAG_FULLSCREEN_MODE) && !IsWindowFullscreen()) ToggleFullscreen();
     w.state |= flags;

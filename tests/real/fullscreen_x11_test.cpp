@@ -1,14 +1,14 @@
-// Fullscreen on a real X server: an Xvfb of the test's own, once with no
-// window manager, where nobody carries a fullscreen request out and the
-// window keeps its size, and once under openbox, which makes the window
-// cover the screen. The game goes through its options panel as a player
-// would, every click a real pointer's on the server: "window", "1280 x
-// 720", "fullscreen". Whatever the window's real size then, the picture must
-// lie whole in it with its shape kept, as the server shows it, and the
-// pointer must land on what it shows: the game's cursor on the picture's
-// corners, and the display row's ">>" taking the game back to a window.
-// What the server shows is kept as fullscreen_x11_<case>.png and
-// window_x11_<case>.png.
+// The start-up window and fullscreen on a real X server: an Xvfb of the
+// test's own, once with no window manager, where nobody carries a fullscreen
+// request out and the window keeps its size, and once under openbox, which
+// frames a new window and makes a fullscreen one cover the screen. The game
+// goes through its options panel as a player would, every click a real
+// pointer's on the server: "window", "1280 x 720", "fullscreen". Whatever
+// the window's real size then, the picture must lie whole in it with its
+// shape kept, as the server shows it, and the pointer must land on what it
+// shows: the game's cursor on the picture's corners, and the display row's
+// ">>" taking the game back to a window. What the server shows is kept as
+// start_x11_<case>.png, fullscreen_x11_<case>.png and window_x11_<case>.png.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "readback.h"
@@ -104,32 +105,61 @@ void checkwindowshows(xxserver &x, const xrootrect &r, const std::string &png) {
     checkshown(shootroot(x, png), findshownon(r), {1, r.x, r.y, r.w, r.h});
 }
 
-void playfullscreen(bool wm, const std::string &name) {
+// An X server of the case's own, with openbox on it or none, and the game
+// started there as the player starts it, its screen's corners marked; all of
+// it ends with the case.
+struct xgameonx {
     xxserver x;
-    const bool up = startxserver(x, kMonW, kMonH, wm);
-    struct xstop {
-        xxserver &x;
-        ~xstop() { stopxserver(x); }
-    } stop{x};
-    // Loud, not skipped: without these the item goes untested in CI.
-    ASSERT_TRUE(up) << x.why;
-    setenv("DISPLAY", (":" + std::to_string(x.display)).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    bool up = false;
+    std::unique_ptr<xscratch> scratch;
+    bool started = false;
 
-    xscratch scratch;
-    std::filesystem::create_directories("save");
-    seedrand(20261215);
-    startGame();
-    struct xgame {
-        ~xgame() {
+    explicit xgameonx(bool wm) {
+        up = startxserver(x, kMonW, kMonH, wm);
+        if (!up) return;
+        setenv("DISPLAY", (":" + std::to_string(x.display)).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        scratch = std::make_unique<xscratch>();
+        std::filesystem::create_directories("save");
+        seedrand(20261215);
+        startGame();
+        started = true;
+        for (int i = 0; i < 600 && rlsdl::picturesLoading() > 0; i++) runFrame();
+        setframetimes(nullptr, drawcorners);
+    }
+    ~xgameonx() {
+        if (started) {
             setframetimes(nullptr, nullptr);
             stopGame();
         }
-    } game;
-    for (int i = 0; i < 600 && rlsdl::picturesLoading() > 0; i++) runFrame();
+        scratch.reset();
+        stopxserver(x);
+    }
+    xgameonx(const xgameonx &) = delete;
+    xgameonx &operator=(const xgameonx &) = delete;
+};
+
+// The start-up window, the monitor's size and then borderless, lies on the
+// screen exactly, the picture's corners on the screen's: also where a window
+// manager framed it first, which must not leave it shifted by the frame it
+// no longer has. What the server shows is kept as start_x11_<case>.png.
+void playstart(bool wm, const std::string &name) {
+    xgameonx g(wm);
+    // Loud, not skipped: without these the item goes untested in CI.
+    ASSERT_TRUE(g.up) << g.x.why;
     ASSERT_EQ(scrW, kMonW);
     ASSERT_EQ(scrH, kMonH);
-    setframetimes(nullptr, drawcorners);
+    EXPECT_EQ(settle(g.x), (xrootrect{0, 0, kMonW, kMonH}));
+    SCOPED_TRACE(name);
+    checkshown(shootroot(g.x, "start_x11_" + name + ".png"), {1, 0, 0, kMonW, kMonH});
+}
+
+void playfullscreen(bool wm, const std::string &name) {
+    xgameonx g(wm);
+    xxserver &x = g.x;
+    ASSERT_TRUE(g.up) << x.why;
+    ASSERT_EQ(scrW, kMonW);
+    ASSERT_EQ(scrH, kMonH);
     pagetour::showoptions();
     settle(x);
 
@@ -176,6 +206,10 @@ void playfullscreen(bool wm, const std::string &name) {
 }
 
 }  // namespace
+
+TEST(FullscreenX11, TheStartWindowCoversTheScreenWithNoWindowManager) { playstart(false, "bare"); }
+
+TEST(FullscreenX11, TheStartWindowCoversTheScreenUnderOpenbox) { playstart(true, "openbox"); }
 
 TEST(FullscreenX11, WithNoWindowManagerAFullscreenNobodyCarriesOutShowsTheWholePicture) {
     playfullscreen(false, "bare");

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <sys/types.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct xrootrect {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const xrootrect &o) const { return x == o.x && y == o.y && w == o.w && h == o.h; }
 };
+inline void PrintTo(const xrootrect &r, std::ostream *out) {
+    *out << r.w << "x" << r.h << " at " << r.x << "," << r.y;
+}
 // Where the server has `window`'s inside on the root, as it really is: not
 // what SDL last asked for.
 xrootrect findwindowrect(xxserver &x, SDL_Window *window);
