@@ -118,11 +118,15 @@ std::string runlevel(int64_t from, uint64_t seed, int64_t frames) {
 
 }  // namespace
 
-TEST(EnemyProperty, RegularLevelsAndTreasureRoomsOverManySeeds) {
-    for (uint64_t seed = 1; seed <= 10; seed++) {
+// Ten seeds in two blocks, which the suite's shards run side by side.
+struct ManySeeds : ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(ManySeeds, RegularLevelsAndTreasureRooms) {
+    for (uint64_t seed = GetParam(); seed < GetParam() + 5; seed++) {
         for (int64_t from = -1; from <= 9; from++) {
             const std::string bad = runlevel(from, seed * 7919 + static_cast<uint64_t>(from + 1), 600);
             ASSERT_EQ(bad, "") << "seed " << seed << " level after " << from;
         }
     }
 }
+INSTANTIATE_TEST_SUITE_P(EnemyProperty, ManySeeds, ::testing::Values(1, 6));

@@ -190,8 +190,12 @@ void checklevel(const x1scr &lev, int64_t levno, bool k1, bool k2, bool k3) {
 
 }  // namespace
 
-TEST(LevelProperties, ThousandSeedsHoldEveryInvariant) {
-    for (uint64_t seed = 0; seed < 1000; seed++) {
+// A thousand seeds in four blocks, which the suite's shards run side by side.
+struct ThousandSeeds : ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(ThousandSeeds, HoldEveryInvariant) {
+    const uint64_t first = GetParam();
+    for (uint64_t seed = first; seed < first + 250; seed++) {
         const int64_t from = static_cast<int64_t>(seed % 10);
         const bool k1 = seed % 4 >= 1, k2 = seed % 4 >= 2, k3 = seed % 4 == 3;
         bosskey1 = k1;
@@ -206,6 +210,7 @@ TEST(LevelProperties, ThousandSeedsHoldEveryInvariant) {
     }
     bosskey1 = bosskey2 = bosskey3 = false;
 }
+INSTANTIATE_TEST_SUITE_P(LevelProperties, ThousandSeeds, ::testing::Values(0, 250, 500, 750));
 
 TEST(LevelProperties, ReachabilityCheckIsStoppedByAWallRing) {
     // Guards the property above against a fill that walks through walls.
